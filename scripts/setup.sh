@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the build and the tests need, and the zh_CN.UTF-8 locale under
+# which Wine runs the program in code page 936. Only what is missing is installed.
+# Usage: source scripts/setup.sh; need_packages run|test
+set -euo pipefail
+
+run_packages=(cmake g++ make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 xvfb
+  fonts-wqy-microhei locales imagemagick)
+test_packages=("${run_packages[@]}" libgtest-dev libssl-dev libbenchmark-dev clang
+  libclang-rt-14-dev g++-mingw-w64-i686)
+
+need_packages() {
+  local -n wanted="$1_packages"
+  local missing=()
+  for package in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  if ((${#missing[@]})); then
+    if [[ $(id -u) -ne 0 ]]; then
+      echo "Missing Debian packages: ${missing[*]}" >&2
+      echo "Install them as root: apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    echo "Installing ${missing[*]}"
+    apt-get update -q
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+  fi
+  need_chinese_locale
+}
+
+need_chinese_locale() {
+  locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$' && return
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "The zh_CN.UTF-8 locale is missing: enable it in /etc/locale.gen and run locale-gen" >&2
+    exit 1
+  fi
+  sed -i 's/^# *zh_CN.UTF-8/zh_CN.UTF-8/' /etc/locale.gen
+  grep -q '^zh_CN.UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' >>/etc/locale.gen
+  locale-gen >/dev/null
+}
