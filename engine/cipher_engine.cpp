@@ -3,7 +3,10 @@
 #include "engine/cipher_engine.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "engine/des_tables.h"
 
@@ -17,9 +20,29 @@ constexpr unsigned kHalfBits = 32;
 constexpr unsigned kKeyHalfBits = 28;
 constexpr unsigned kRounds = 16;
 
-// Output entry i copies input entry table[i] - 1.
-void Permute(const unsigned char* table, unsigned count, const char* in, char* out) {
-  for (unsigned i = 0; i < count; ++i) out[i] = in[table[i] - 1];
+// Output entry i copies input entry table[i] - 1. Written out entry by entry at compile time, so
+// that with the table's positions known every entry becomes one load and one store.
+template <std::size_t N, std::size_t... I>
+void PermuteEntries(const unsigned char (&table)[N], const char* in, char* out,
+                    std::index_sequence<I...>) {
+  ((out[I] = in[table[I] - 1]), ...);
+}
+
+template <std::size_t N>
+void Permute(const unsigned char (&table)[N], const char* in, char* out) {
+  PermuteEntries(table, in, out, std::make_index_sequence<N>{});
+}
+
+// PC-2 applied to the key halves after a total left rotation of `rotation` places. Each half is
+// stored twice over, C C D D, so the entry that a rotation brings to position j of a half is
+// simply entry j + rotation of the doubled half.
+template <std::size_t... I>
+void TakeRoundKey(const char* doubledHalves, unsigned rotation, char* roundKey,
+                  std::index_sequence<I...>) {
+  constexpr unsigned kHalf = 28;
+  ((roundKey[I] = doubledHalves[kPermutedChoice2[I] - 1 +
+                                (kPermutedChoice2[I] > kHalf ? kHalf : 0) + rotation]),
+   ...);
 }
 
 // The transform shared by both directions; only the order of the round keys differs. The block is
@@ -40,8 +63,20 @@ void TransformBlock(const CipherEngine& engine, const char* block, int slot, boo
   char preoutput[kBlockBits];
   std::memcpy(preoutput, right, kHalfBits);
   std::memcpy(preoutput + kHalfBits, left, kHalfBits);
-  Permute(kFinalPermutation, kBlockBits, preoutput, resultBits);
+  Permute(kFinalPermutation, preoutput, resultBits);
   CipherEngine::PackBits(resultBytes, resultBits, kBlockBits);
+}
+
+// Box b takes input entries 6b ... 6b + 5 as x0 ... x5: the row is x0 x5 and the column x1 ... x4
+// read as binary numbers. Written out box by box so that every offset is a constant.
+template <std::size_t... Box>
+void SubstituteBoxes(const char* in, char* out, std::index_sequence<Box...>) {
+  const auto lookUp = [](const char* x, unsigned box) {
+    const unsigned row = 2u * x[0] + x[5];
+    const unsigned column = 8u * x[1] + 4u * x[2] + 2u * x[3] + x[4];
+    return kSBoxes[box * 64 + row * 16 + column];
+  };
+  (CipherEngine::NibbleBits(lookUp(in + 6 * Box, Box), out + 4 * Box), ...);
 }
 
 // Copies up to 7 trailing bytes to the start of an otherwise zero block.
@@ -53,46 +88,69 @@ void FillPartialBlock(char* block, const char* bytes, unsigned count) {
 }  // namespace
 
 void CipherEngine::SpreadBits(const char* bytes, char* bits, unsigned count) {
-  for (unsigned i = 0; i < count; ++i) {
+  // Byte by byte with a fixed inner count, so that every shift is a constant.
+  const unsigned wholeBytes = count / 8;
+  for (unsigned k = 0; k < wholeBytes; ++k) {
+    const unsigned byte = static_cast<unsigned char>(bytes[k]);
+    for (unsigned j = 0; j < 8; ++j) bits[8 * k + j] = static_cast<char>((byte >> (7 - j)) & 1);
+  }
+  for (unsigned i = 8 * wholeBytes; i < count; ++i) {
     const unsigned byte = static_cast<unsigned char>(bytes[i / 8]);
     bits[i] = static_cast<char>((byte >> (7 - i % 8)) & 1);
   }
 }
 
 void CipherEngine::PackBits(char* bytes, const char* bits, unsigned count) {
-  std::memset(bytes, 0, count / 8);
-  for (unsigned i = 0; i < count; ++i) {
-    bytes[i / 8] = static_cast<char>(bytes[i / 8] | (bits[i] << (7 - i % 8)));
+  for (unsigned k = 0; k < count / 8; ++k) {
+    unsigned byte = 0;
+    for (unsigned j = 0; j < 8; ++j) byte |= static_cast<unsigned>(bits[8 * k + j]) << (7 - j);
+    bytes[k] = static_cast<char>(byte);
   }
 }
 
 void CipherEngine::NibbleBits(int value, char* bits) {
-  for (int k = 0; k < 4; ++k) bits[k] = static_cast<char>((value >> (3 - k)) & 1);
+  bits[0] = static_cast<char>((value >> 3) & 1);
+  bits[1] = static_cast<char>((value >> 2) & 1);
+  bits[2] = static_cast<char>((value >> 1) & 1);
+  bits[3] = static_cast<char>(value & 1);
 }
 
 void CipherEngine::XorBits(const char* first, const char* second, unsigned count, char* out) {
-  for (unsigned i = 0; i < count; ++i) out[i] = static_cast<char>(first[i] ^ second[i]);
+  // Eight entries at a time through a machine word; memcpy keeps this free of aliasing and
+  // alignment assumptions and compiles to plain loads and stores.
+  unsigned i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t a;
+    std::uint64_t b;
+    std::memcpy(&a, first + i, 8);
+    std::memcpy(&b, second + i, 8);
+    a ^= b;
+    std::memcpy(out + i, &a, 8);
+  }
+  for (; i < count; ++i) out[i] = static_cast<char>(first[i] ^ second[i]);
 }
 
 void CipherEngine::LoadKey(const char* keyText, int slot) {
   char keyBits[kBlockBits];
   SpreadBits(keyText, keyBits, kBlockBits);
   char permutedKey[2 * kKeyHalfBits];
-  Permute(kPermutedChoice1, 2 * kKeyHalfBits, keyBits, permutedKey);
+  Permute(kPermutedChoice1, keyBits, permutedKey);
   MakeRoundKeys(permutedKey, slot);
 }
 
 void CipherEngine::MakeRoundKeys(const char* permutedKey, int slot) {
-  // C and D of FIPS 46-3 side by side; the rotations accumulate from round to round.
-  char halves[2 * kKeyHalfBits];
-  std::memcpy(halves, permutedKey, sizeof halves);
-  char* const c = halves;
-  char* const d = halves + kKeyHalfBits;
+  // C and D of FIPS 46-3, each stored twice. The rotations accumulate, so round key i is taken
+  // after a total rotation of schedule entries 0 ... i, which all sum to 28 at most.
+  char doubledHalves[4 * kKeyHalfBits];
+  for (unsigned copy = 0; copy < 2; ++copy) {
+    std::memcpy(doubledHalves + copy * kKeyHalfBits, permutedKey, kKeyHalfBits);
+    std::memcpy(doubledHalves + (2 + copy) * kKeyHalfBits, permutedKey + kKeyHalfBits,
+                kKeyHalfBits);
+  }
+  unsigned rotation = 0;
   for (unsigned round = 0; round < kRounds; ++round) {
-    const unsigned shift = shiftSchedule[round];
-    std::rotate(c, c + shift, c + kKeyHalfBits);
-    std::rotate(d, d + shift, d + kKeyHalfBits);
-    Permute(kPermutedChoice2, 48, halves, roundKeys[slot][round]);
+    rotation += shiftSchedule[round];
+    TakeRoundKey(doubledHalves, rotation, roundKeys[slot][round], std::make_index_sequence<48>{});
   }
 }
 
@@ -120,23 +178,16 @@ void CipherEngine::FeistelRound(char* left, char* right, int round, int slot) co
 }
 
 void CipherEngine::InitialPermute(const char* in, char* out) {
-  Permute(kInitialPermutation, kBlockBits, in, out);
+  Permute(kInitialPermutation, in, out);
 }
 
-void CipherEngine::Expand(const char* in, char* out) { Permute(kExpansion, 48, in, out); }
+void CipherEngine::Expand(const char* in, char* out) { Permute(kExpansion, in, out); }
 
 void CipherEngine::Substitute(const char* in, char* out) {
-  for (int box = 0; box < 8; ++box) {
-    const char* x = in + 6 * box;
-    const int row = 2 * x[0] + x[5];
-    const int column = 8 * x[1] + 4 * x[2] + 2 * x[3] + x[4];
-    NibbleBits(kSBoxes[box * 64 + row * 16 + column], out + 4 * box);
-  }
+  SubstituteBoxes(in, out, std::make_index_sequence<8>{});
 }
 
-void CipherEngine::PermuteP(const char* in, char* out) {
-  Permute(kPermutationP, kHalfBits, in, out);
-}
+void CipherEngine::PermuteP(const char* in, char* out) { Permute(kPermutationP, in, out); }
 
 void CipherEngine::BitsToHex(char* text, const char* bits, unsigned count) {
   const unsigned digits = count / 4;
