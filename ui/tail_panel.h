@@ -17,10 +17,11 @@ const char* TailEncrypt(const char* keyText, const char* plainText, bool hexForm
 // characters or as hexadecimal digits, with whatever round keys slot 0 holds.
 const char* TailDecrypt(const char* cipherBoxText, bool hexForm);
 
-// The zero-terminated ciphertext as 16 uppercase digits per 8-byte block, a last partial block
-// completed by zero bytes.
+// The zero-terminated ciphertext (at most its first 1024 bytes, whose digits fill a ciphertext box)
+// as 16 uppercase digits per 8-byte block, a last partial block completed by zero bytes.
 const char* MessageToHex(const char* cipher);
 
-// Hexadecimal text back to ciphertext bytes: each group of 16 digits (a short last group completed
-// by "0" digits) gives a block that is appended up to its first zero byte.
+// Hexadecimal text (at most its first kTailCipherBoxSize - 1 characters) back to ciphertext bytes:
+// each group of 16 digits (a short last group completed by "0" digits) gives a block that is
+// appended up to its first zero byte.
 const char* HexToMessage(const char* hexText);

@@ -1,0 +1,100 @@
+// The shift-rule panel's OK command: which rule each pair of button states applies, how rules
+// compose across openings, and what a changed schedule does to the panels' next Encrypt.
+#include "ui/shift_rule_panel.h"
+
+#include <cstring>
+#include <vector>
+
+#include "des_oracle.h"
+#include "engine/des_tables.h"
+#include "panel_test_support.h"
+#include "ui/standard_panel.h"
+#include "ui/tail_panel.h"
+
+namespace {
+
+using ShiftRulePanelTest = PanelTest;
+
+// The four arrangements that the standard schedule can be brought into.
+const std::string kStandard = StandardShiftSchedule();
+const std::string kReversed = "\1\2\2\2\2\2\2\1\2\2\2\2\2\2\1\1";
+const std::string kSwapped = "\1\2\2\2\2\2\2\1\1\1\2\2\2\2\2\2";
+const std::string kReversedAndSwapped = "\2\2\2\2\2\2\1\1\1\2\2\2\2\2\2\1";
+
+struct Buttons {
+  bool reverseChecked;
+  bool swapChecked;
+};
+constexpr Buttons kNone{false, false};
+constexpr Buttons kReverse{true, false};
+constexpr Buttons kSwap{false, true};
+constexpr Buttons kBoth{true, true};
+
+TEST_F(ShiftRulePanelTest, OpeningsComposeTheirRules) {
+  struct Case {
+    const char* name;
+    std::vector<Buttons> openings;
+    std::string schedule;
+  };
+  const Case cases[] = {
+      {"no button checked", {kNone}, kStandard},
+      {"reverse", {kReverse}, kReversed},
+      {"swap halves", {kSwap}, kSwapped},
+      {"both checked reverse only", {kBoth}, kReversed},
+      {"reverse then swap", {kReverse, kSwap}, kReversedAndSwapped},
+      {"swap then reverse", {kSwap, kReverse}, kReversedAndSwapped},
+      {"reverse twice", {kReverse, kReverse}, kStandard},
+      {"swap twice", {kSwap, kSwap}, kStandard},
+      {"reverse, swap, reverse, swap", {kReverse, kSwap, kReverse, kSwap}, kStandard},
+      {"swap, nothing, swap", {kSwap, kNone, kSwap}, kStandard},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::memcpy(shiftSchedule, kStandard.data(), sizeof shiftSchedule);
+    for (const Buttons& buttons : c.openings) {
+      ApplyShiftRule(buttons.reverseChecked, buttons.swapChecked);
+    }
+    EXPECT_EQ(Hex(CurrentShiftSchedule()), Hex(c.schedule));
+  }
+}
+
+TEST_F(ShiftRulePanelTest, RuleActsOnTheNextEncryptOnly) {
+  const std::string key = "ruleKey!";
+  const std::string plain = "8 bytes!";
+  const std::string message = "nineteen bytes long";
+  for (Buttons rule : {kReverse, kSwap}) {
+    SCOPED_TRACE(rule.reverseChecked ? "reverse" : "swap halves");
+    std::memcpy(shiftSchedule, kStandard.data(), sizeof shiftSchedule);
+    const std::string before = StandardEncrypt(key.c_str(), plain.c_str(), CipherForm::Hex);
+    ASSERT_EQ(before, Hex(DesEncrypt(key, plain)));
+    ApplyShiftRule(rule.reverseChecked, rule.swapChecked);
+    // The round keys in slot 0 were made before the rule and still decipher.
+    EXPECT_EQ(StandardDecrypt(before.c_str(), CipherForm::Hex), plain);
+
+    const std::string after = StandardEncrypt(key.c_str(), plain.c_str(), CipherForm::Hex);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(StandardDecrypt(after.c_str(), CipherForm::Hex), plain);
+
+    const std::string tailAfter = TailEncrypt(key.c_str(), message.c_str(), true);
+    EXPECT_NE(tailAfter, BlockHex(TailModeEncrypt(key, message)));
+    EXPECT_EQ(TailDecrypt(tailAfter.c_str(), true), message);
+  }
+}
+
+// Keys whose 56 bits kept by PC-1 are all equal load the same round keys whatever the rotations.
+TEST_F(ShiftRulePanelTest, KeysOfEqualBitsAreUnchangedByEveryArrangement) {
+  const std::string keys[] = {"", std::string(8, '\x01'), std::string(8, '\xFE'),
+                              std::string(8, '\xFF')};
+  const std::string plain = "8 bytes!";
+  // Standard, reversed, reversed and swapped, swapped.
+  for (Buttons rule : {kNone, kReverse, kSwap, kReverse}) {
+    ApplyShiftRule(rule.reverseChecked, rule.swapChecked);
+    for (const std::string& key : keys) {
+      EXPECT_EQ(StandardEncrypt(key.c_str(), plain.c_str(), CipherForm::Hex),
+                Hex(DesEncrypt(key, plain)))
+          << "key " << Hex(key) << ", schedule " << Hex(CurrentShiftSchedule());
+    }
+  }
+}
+
+}  // namespace

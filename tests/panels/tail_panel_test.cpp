@@ -1,0 +1,204 @@
+// The tail panel's commands against the any-length mode with its tail rule built on OpenSSL's DES,
+// in character and hexadecimal form, and its two conversions between a ciphertext and its digits.
+#include "ui/tail_panel.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "des_oracle.h"
+#include "panel_test_support.h"
+
+namespace {
+
+using TailPanelTest = PanelTest;
+
+struct Sample {
+  std::string key;
+  std::string plain;
+  std::string cipher;  // as the reference enciphers it
+};
+
+// A random key and plaintext of this length whose reference ciphertext satisfies accept.
+template <typename Accept>
+Sample FindSample(SeededRandom& random, std::size_t length, Accept accept) {
+  for (int attempt = 0; attempt < 100000; ++attempt) {
+    Sample sample{random.Text(8), random.Text(length), ""};
+    sample.cipher = TailModeEncrypt(sample.key, sample.plain);
+    if (accept(sample.cipher)) return sample;
+  }
+  ADD_FAILURE() << "no sample of " << length << " bytes found";
+  return {};
+}
+
+bool ZeroFree(const std::string& bytes) { return TextOf(bytes) == bytes; }
+
+// A random key and plaintext of this length whose ciphertext holds no zero byte, so that a
+// zero-terminated text carries all of it. Each whole block is enciphered on its own and the tail
+// depends only on itself and the block before it, so the plaintext grows a block at a time, each
+// drawn again until its own ciphertext has no zero byte.
+Sample ZeroFreeSample(SeededRandom& random, std::size_t length) {
+  Sample s;
+  do {
+    s.key = random.Text(8);
+  } while (!ZeroFree(DesEncrypt(s.key, "")));  // the ciphertext of the empty plaintext
+  while (s.plain.size() < length) {
+    const std::size_t piece = std::min<std::size_t>(8, length - s.plain.size());
+    std::string longer;
+    do {
+      longer = s.plain + random.Text(piece);
+    } while (!ZeroFree(TailModeEncrypt(s.key, longer)));
+    s.plain = longer;
+  }
+  s.cipher = TailModeEncrypt(s.key, s.plain);
+  return s;
+}
+
+TEST_F(TailPanelTest, BothFormsAgreeWithReferenceAndComeBack) {
+  SeededRandom random;
+  // Empty, one block completed by zero bytes, whole blocks, whole blocks and a tail, up to the
+  // 1023 bytes of a plaintext box, whose hexadecimal text of 2048 digits must decipher whole.
+  for (std::size_t length : {0, 1, 7, 8, 9, 15, 16, 17, 100, 511, 512, 513, 1000, 1023}) {
+    SCOPED_TRACE("plaintext of " + std::to_string(length) + " bytes");
+    const Sample s = ZeroFreeSample(random, length);
+
+    const std::string chars = TailEncrypt(s.key.c_str(), s.plain.c_str(), false);
+    EXPECT_EQ(chars, s.cipher);
+    EXPECT_EQ(TailDecrypt(chars.c_str(), false), s.plain);
+
+    const std::string hex = TailEncrypt(s.key.c_str(), s.plain.c_str(), true);
+    EXPECT_EQ(hex, BlockHex(s.cipher));
+    EXPECT_EQ(hex.size(), 16 * ((std::max<std::size_t>(length, 1) + 7) / 8));
+    EXPECT_EQ(TailDecrypt(hex.c_str(), true), s.plain);
+  }
+}
+
+TEST_F(TailPanelTest, PlaintextIsCutAt1023Bytes) {
+  SeededRandom random;
+  const Sample s = ZeroFreeSample(random, 1023);
+  const std::string longer = s.plain + random.Text(500);
+  EXPECT_EQ(TailEncrypt(s.key.c_str(), longer.c_str(), false), s.cipher);
+  EXPECT_EQ(TailEncrypt(s.key.c_str(), longer.c_str(), true), BlockHex(s.cipher));
+}
+
+TEST_F(TailPanelTest, ZeroByteEndsCiphertext) {
+  SeededRandom random;
+  for (std::size_t zeroAt : {0, 1, 5, 8, 12, 16, 23}) {
+    SCOPED_TRACE("first zero byte at " + std::to_string(zeroAt));
+    const Sample s = FindSample(random, 24, [zeroAt](const std::string& cipher) {
+      return TextOf(cipher).size() == zeroAt;
+    });
+    const std::string shown = s.cipher.substr(0, zeroAt);
+    // Only the bytes before the zero byte are deciphered, in either form.
+    const std::string deciphered = TextOf(TailModeDecrypt(s.key, shown));
+
+    const std::string chars = TailEncrypt(s.key.c_str(), s.plain.c_str(), false);
+    EXPECT_EQ(chars, shown);
+    EXPECT_EQ(TailDecrypt(chars.c_str(), false), deciphered);
+
+    const std::string hex = TailEncrypt(s.key.c_str(), s.plain.c_str(), true);
+    EXPECT_EQ(hex, BlockHex(shown));
+    EXPECT_EQ(hex.size(), 16 * ((zeroAt + 7) / 8));
+    EXPECT_EQ(TailDecrypt(hex.c_str(), true), deciphered);
+  }
+}
+
+std::string Lowercase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+TEST_F(TailPanelTest, DecryptReadsUpTo2048CharactersOfTheBox) {
+  SeededRandom random;
+  // The longest ciphertext Encrypt makes, and the longest that each form of the box can hold.
+  const Sample longest = ZeroFreeSample(random, 1023);
+  const Sample fullHexBox = ZeroFreeSample(random, 1024);
+  const Sample fullCharBox = ZeroFreeSample(random, 2048);
+  const std::string digits = BlockHex(longest.cipher);
+  ASSERT_EQ(digits.size(), 2048u);
+  ASSERT_EQ(Hex(fullHexBox.cipher).size(), 2048u);
+  struct Case {
+    const char* name;
+    const Sample& sample;  // whose key is loaded and whose plaintext must come back
+    std::string boxText;
+    bool hexForm;
+  };
+  const Case cases[] = {
+      {"hexadecimal, 1023 bytes", longest, digits, true},
+      {"hexadecimal, lowercase", longest, Lowercase(digits), true},
+      {"hexadecimal, digits after the 2048th ignored", longest, digits + "0123456789ABCDEF", true},
+      {"hexadecimal, 1024 bytes", fullHexBox, Hex(fullHexBox.cipher), true},
+      {"characters, 1023 bytes", longest, longest.cipher, false},
+      {"characters, 2048 bytes", fullCharBox, fullCharBox.cipher, false},
+      {"characters after the 2048th ignored", fullCharBox, fullCharBox.cipher + "XYZ", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TailEncrypt(c.sample.key.c_str(), "", false);
+    EXPECT_EQ(TailDecrypt(c.boxText.c_str(), c.hexForm), c.sample.plain);
+  }
+}
+
+TEST_F(TailPanelTest, DecryptOfShortBoxes) {
+  const std::string key = "shortbox";
+  TailEncrypt(key.c_str(), "", false);
+  struct Case {
+    const char* name;
+    std::string boxText;
+    bool hexForm;
+    std::string cipher;  // what the box stands for
+  };
+  const Case cases[] = {
+      {"empty, characters", "", false, ""},  {"empty, hexadecimal", "", true, ""},
+      {"3 characters", "abc", false, "abc"}, {"3 digits", "123", true, "\x12\x30"},
+      {"a single 0", "0", true, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TailDecrypt(c.boxText.c_str(), c.hexForm), TextOf(TailModeDecrypt(key, c.cipher)))
+        << c.name;
+  }
+}
+
+std::string Repeat(const std::string& text, std::size_t times) {
+  std::string repeated;
+  for (std::size_t i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+TEST(MessageToHexTest, SixteenDigitsPerBlockCompletedByZeros) {
+  struct Case {
+    std::string cipher;
+    std::string hex;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"A", "4100000000000000"},
+      {"ABCDEFGH", "4142434445464748"},
+      {"ABCDEFGHI", "41424344454647484900000000000000"},
+      {"\xFF\x80\x01", "FF80010000000000"},
+      // At most 1024 bytes, whose 2048 digits fill a ciphertext box.
+      {Repeat("A", 1030), Repeat("41", 1024)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MessageToHex(c.cipher.c_str()), c.hex) << c.cipher;
+}
+
+TEST(HexToMessageTest, GroupsOf16DigitsAppendedUpToTheirFirstZeroByte) {
+  struct Case {
+    const char* name;
+    std::string hex;
+    std::string cipher;
+  };
+  const Case cases[] = {
+      {"empty", "", ""},
+      {"one block", "4142434445464748", "ABCDEFGH"},
+      {"short group completed by 0 digits", "123", "\x12\x30"},
+      {"a single 0 gives no byte", "0", ""},
+      {"lowercase", "4a4b4c", "JKL"},
+      {"other characters by the digit rule", "G1 2", "\x01\x02"},
+      {"zero byte inside a group", "41004200000000004344", "ACD"},
+      {"all-zero group", "000000000000000045", "E"},
+      {"digits after the 2048th ignored", Repeat("41", 1024) + "42", Repeat("A", 1024)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HexToMessage(c.hex.c_str()), c.cipher) << c.name;
+}
+
+}  // namespace

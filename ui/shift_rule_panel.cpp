@@ -1,0 +1,12 @@
+#include "ui/shift_rule_panel.h"
+
+#include "engine/cipher_engine.h"
+
+void ApplyShiftRule(bool reverseChecked, bool swapChecked) {
+  // The two buttons form one group, so both checked cannot come from clicks; the reversal wins.
+  if (reverseChecked) {
+    theEngine.ReverseShiftSchedule();
+  } else if (swapChecked) {
+    theEngine.SwapShiftScheduleHalves();
+  }
+}
