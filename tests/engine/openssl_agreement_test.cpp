@@ -1,0 +1,41 @@
+// The engine and OpenSSL's DES agree on random keys and blocks, in both directions and both slots.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/cipher_engine.h"
+#include "reference_des.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr int kPairs = 100000;
+constexpr int kReportedMismatches = 5;
+
+TEST(OpensslAgreementTest, RandomKeysAndBlocksBothDirections) {
+  SeededRandom random;
+  SCOPED_TRACE(random.Replay());
+  auto engine = std::make_unique<CipherEngine>();
+  int mismatches = 0;
+  for (int pair = 0; pair < kPairs; ++pair) {
+    const int slot = pair % 2;
+    const Block key = random.NextBlock();
+    const Block block = random.NextBlock();
+    engine->LoadKey(Chars(key), slot);
+    engine->EncryptBlock(Chars(block), slot);
+    engine->DecryptBlock(Chars(block), slot);
+    const Block enciphered = BlockAt(engine->cipherBytes);
+    const Block deciphered = BlockAt(engine->plainBytes);
+    if (enciphered != ReferenceEncrypt(key, block) || deciphered != ReferenceDecrypt(key, block)) {
+      if (++mismatches <= kReportedMismatches) {
+        ADD_FAILURE() << "pair " << pair << ", slot " << slot << ", key " << Hex(key) << ", block "
+                      << Hex(block) << ": enciphered " << Hex(enciphered) << ", OpenSSL "
+                      << Hex(ReferenceEncrypt(key, block)) << "; deciphered " << Hex(deciphered)
+                      << ", OpenSSL " << Hex(ReferenceDecrypt(key, block));
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0) << "of " << kPairs << " pairs";
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// The rules that rearrange the key schedule's left rotations: the four arrangements they reach, how
+// they combine, and what they do to round keys loaded before and after them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/cipher_engine.h"
+#include "engine/des_tables.h"
+#include "reference_des.h"
+#include "test_support.h"
+
+namespace {
+
+using Schedule = std::array<unsigned char, 16>;
+
+struct Arrangement {
+  bool reversed;  // reversal applied an odd number of times
+  bool swapped;   // halves exchanged an odd number of times
+  Schedule schedule;
+  Schedule totalRotation;  // of both key halves when round key i is taken
+};
+
+const Arrangement kArrangements[] = {
+    {false,
+     false,
+     kStandardShiftSchedule,
+     {1, 2, 4, 6, 8, 10, 12, 14, 15, 17, 19, 21, 23, 25, 27, 28}},
+    {true,
+     false,
+     {1, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 1, 1},
+     {1, 3, 5, 7, 9, 11, 13, 14, 16, 18, 20, 22, 24, 26, 27, 28}},
+    {false,
+     true,
+     {1, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 2, 2, 2, 2, 2},
+     {1, 3, 5, 7, 9, 11, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28}},
+    {true,
+     true,
+     {2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 2, 2, 2, 2, 2, 1},
+     {2, 4, 6, 8, 10, 12, 13, 14, 15, 17, 19, 21, 23, 25, 27, 28}},
+};
+
+std::string Describe(const Arrangement& arrangement) {
+  return std::string("reversed ") + (arrangement.reversed ? "yes" : "no") + ", swapped " +
+         (arrangement.swapped ? "yes" : "no");
+}
+
+// Applies rules as a word: 'R' reverses, 'S' exchanges the halves.
+void ApplyRules(const std::string& rules) {
+  for (char rule : rules) {
+    if (rule == 'R') CipherEngine::ReverseShiftSchedule();
+    if (rule == 'S') CipherEngine::SwapShiftScheduleHalves();
+  }
+}
+
+std::string RulesFor(const Arrangement& arrangement) {
+  return std::string(arrangement.reversed ? "R" : "") + (arrangement.swapped ? "S" : "");
+}
+
+// Every test starts from the standard schedule and gives it back, whatever order tests run in.
+class ShiftRulesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(CurrentShiftSchedule(), kStandardShiftSchedule); }
+
+ private:
+  ShiftScheduleGuard guard_;
+};
+
+TEST_F(ShiftRulesTest, RulesReachTheFourArrangements) {
+  for (const Arrangement& arrangement : kArrangements) {
+    SCOPED_TRACE(Describe(arrangement));
+    const std::string rules = RulesFor(arrangement);
+    for (const std::string& order : {rules, std::string(rules.rbegin(), rules.rend())}) {
+      const ShiftScheduleGuard guard;
+      ApplyRules(order);
+      EXPECT_EQ(CurrentShiftSchedule(), arrangement.schedule) << "after rules " << order;
+    }
+  }
+}
+
+TEST_F(ShiftRulesTest, RulesUndoThemselvesFromEveryArrangement) {
+  for (const Arrangement& start : kArrangements) {
+    for (const char* rules : {"RR", "SS", "RSRS", "SRSR"}) {
+      SCOPED_TRACE(Describe(start) + ", then " + rules);
+      const ShiftScheduleGuard guard;
+      ApplyRules(RulesFor(start));
+      ApplyRules(rules);
+      EXPECT_EQ(CurrentShiftSchedule(), start.schedule);
+    }
+  }
+}
+
+// Round key i is PC-2 of both halves of the permuted key rotated left by the total in the table.
+TEST_F(ShiftRulesTest, RoundKeysFollowTheTotalRotationOfEveryArrangement) {
+  SeededRandom random;
+  SCOPED_TRACE(random.Replay());
+  auto engine = std::make_unique<CipherEngine>();
+  for (const Arrangement& arrangement : kArrangements) {
+    SCOPED_TRACE(Describe(arrangement));
+    const ShiftScheduleGuard guard;
+    ApplyRules(RulesFor(arrangement));
+    for (int trial = 0; trial < 8; ++trial) {
+      char permutedKey[56];
+      for (char& bit : permutedKey) bit = static_cast<char>(random.Below(2));
+      const int slot = trial % 2;
+      engine->MakeRoundKeys(permutedKey, slot);
+      for (unsigned round = 0; round < 16; ++round) {
+        const unsigned rotation = arrangement.totalRotation[round];
+        char rotated[56];
+        for (unsigned j = 0; j < 28; ++j) {
+          rotated[j] = permutedKey[(j + rotation) % 28];
+          rotated[28 + j] = permutedKey[28 + (j + rotation) % 28];
+        }
+        char expected[48];
+        for (unsigned i = 0; i < 48; ++i) expected[i] = rotated[kPermutedChoice2[i] - 1];
+        EXPECT_EQ(BitText(engine->roundKeys[slot][round], 48), BitText(expected, 48))
+            << "round key " << round << " of permuted key " << BitText(permutedKey, 56);
+      }
+    }
+  }
+}
+
+TEST_F(ShiftRulesTest, KeysLoadedBeforeARuleStayAndANewLoadTakesTheRule) {
+  const Block key = {0x13, 0x34, 0x57, 0x79, 0x9B, 0xBC, 0xDF, 0xF1};
+  const Block plain = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+  const std::string standardCipher = Hex(ReferenceEncrypt(key, plain));
+  for (const Arrangement& arrangement : kArrangements) {
+    if (!arrangement.reversed && !arrangement.swapped) continue;
+    SCOPED_TRACE(Describe(arrangement));
+    const ShiftScheduleGuard guard;
+    auto engine = std::make_unique<CipherEngine>();
+    engine->LoadKey(Chars(key), 0);
+    engine->LoadKey(Chars(key), 1);
+    ApplyRules(RulesFor(arrangement));
+    for (int slot : {0, 1}) {
+      engine->EncryptBlock(Chars(plain), slot);
+      EXPECT_EQ(Hex(BlockAt(engine->cipherBytes)), standardCipher) << "slot " << slot;
+    }
+
+    engine->LoadKey(Chars(key), 0);
+    engine->EncryptBlock(Chars(plain), 0);
+    const Block changedCipher = BlockAt(engine->cipherBytes);
+    EXPECT_NE(Hex(changedCipher), standardCipher);
+    engine->DecryptBlock(Chars(changedCipher), 0);
+    EXPECT_EQ(Hex(BlockAt(engine->plainBytes)), Hex(plain));
+    engine->EncryptBlock(Chars(plain), 1);
+    EXPECT_EQ(Hex(BlockAt(engine->cipherBytes)), standardCipher) << "slot 1 was not loaded again";
+  }
+}
+
+TEST_F(ShiftRulesTest, RoundKeysSevenAndFifteenAreTheSameUnderEveryArrangement) {
+  SeededRandom random;
+  SCOPED_TRACE(random.Replay());
+  auto standard = std::make_unique<CipherEngine>();
+  auto changed = std::make_unique<CipherEngine>();
+  for (int trial = 0; trial < 16; ++trial) {
+    const Block key = random.NextBlock();
+    standard->LoadKey(Chars(key), 0);
+    for (const Arrangement& arrangement : kArrangements) {
+      SCOPED_TRACE(Describe(arrangement) + ", key " + Hex(key));
+      const ShiftScheduleGuard guard;
+      ApplyRules(RulesFor(arrangement));
+      changed->LoadKey(Chars(key), 1);
+      for (int round : {7, 15}) {
+        EXPECT_EQ(BitText(changed->roundKeys[1][round], 48),
+                  BitText(standard->roundKeys[0][round], 48))
+            << "round key " << round;
+      }
+    }
+  }
+}
+
+// Keys whose halves C and D are each constant: rotation leaves them as they are. The first two keep
+// 56 equal bits; the others are the remaining weak keys of DES.
+TEST_F(ShiftRulesTest, KeysWithConstantHalvesIgnoreEveryRule) {
+  const char* const keys[] = {"0101010101010101", "FEFEFEFEFEFEFEFE", "0000000000000000",
+                              "FFFFFFFFFFFFFFFF", "1F1F1F1F0E0E0E0E", "E0E0E0E0F1F1F1F1"};
+  SeededRandom random;
+  SCOPED_TRACE(random.Replay());
+  auto standard = std::make_unique<CipherEngine>();
+  auto changed = std::make_unique<CipherEngine>();
+  for (const char* keyText : keys) {
+    Block key;
+    ASSERT_TRUE(ParseBlock(keyText, key));
+    standard->LoadKey(Chars(key), 0);
+    for (const Arrangement& arrangement : kArrangements) {
+      SCOPED_TRACE(Describe(arrangement) + ", key " + keyText);
+      const ShiftScheduleGuard guard;
+      ApplyRules(RulesFor(arrangement));
+      changed->LoadKey(Chars(key), 0);
+      EXPECT_EQ(
+          std::memcmp(changed->roundKeys[0], standard->roundKeys[0], sizeof standard->roundKeys[0]),
+          0);
+      const Block block = random.NextBlock();
+      changed->EncryptBlock(Chars(block), 0);
+      EXPECT_EQ(Hex(BlockAt(changed->cipherBytes)), Hex(ReferenceEncrypt(key, block)));
+    }
+  }
+}
+
+TEST_F(ShiftRulesTest, EveryArrangementRoundTrips) {
+  SeededRandom random;
+  SCOPED_TRACE(random.Replay());
+  auto engine = std::make_unique<CipherEngine>();
+  for (const Arrangement& arrangement : kArrangements) {
+    SCOPED_TRACE(Describe(arrangement));
+    const ShiftScheduleGuard guard;
+    ApplyRules(RulesFor(arrangement));
+    for (int trial = 0; trial < 64; ++trial) {
+      const int slot = trial % 2;
+      const Block key = random.NextBlock();
+      const Block block = random.NextBlock();
+      engine->LoadKey(Chars(key), slot);
+      engine->EncryptBlock(Chars(block), slot);
+      engine->DecryptBlock(engine->cipherBytes, slot);
+      EXPECT_EQ(Hex(BlockAt(engine->plainBytes)), Hex(block)) << "key " << Hex(key);
+    }
+  }
+}
+
+}  // namespace
