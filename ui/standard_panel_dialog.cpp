@@ -1,6 +1,7 @@
 // Dialog procedure of the standard panel: reads the boxes and the form buttons, hands them to the
 // panel's command logic and writes its result into the other box.
 #include "resources/resource.h"
+#include "ui/cipher_panel_dialog.h"
 #include "ui/panel_dialogs.h"
 #include "ui/standard_panel.h"
 
@@ -28,48 +29,21 @@ void Decrypt(HWND dialog) {
   SetDlgItemTextA(dialog, IDC_STANDARD_PLAIN_BOX, StandardDecrypt(cipherText, CheckedForm(dialog)));
 }
 
-void ClearAll(HWND dialog) {
-  ClearBox(dialog, IDC_STANDARD_PLAIN_BOX);
-  ClearBox(dialog, IDC_STANDARD_CIPHER_BOX);
-  ClearBox(dialog, IDC_STANDARD_KEY_BOX);
-}
-
-// No control has the id IDOK or IDCANCEL: they come from Enter in a box, Esc and the close box.
-INT_PTR OnCommand(HWND dialog, int command) {
-  switch (command) {
-    case IDOK:
-    case IDCANCEL:
-      EndDialog(dialog, command);
-      return TRUE;
-    case IDC_STANDARD_ENCRYPT:
-      Encrypt(dialog);
-      return FALSE;
-    case IDC_STANDARD_DECRYPT:
-      Decrypt(dialog);
-      return FALSE;
-    case IDC_STANDARD_CLEAR_PLAIN:
-      ClearBox(dialog, IDC_STANDARD_PLAIN_BOX);
-      return FALSE;
-    case IDC_STANDARD_CLEAR_CIPHER:
-      ClearBox(dialog, IDC_STANDARD_CIPHER_BOX);
-      return FALSE;
-    case IDC_STANDARD_CLEAR_ALL:
-      ClearAll(dialog);
-      return FALSE;
-    default:
-      return FALSE;
-  }
-}
+constexpr CipherPanel kStandardPanel = {
+    IDC_STANDARD_KEY_BOX,
+    IDC_STANDARD_PLAIN_BOX,
+    IDC_STANDARD_CIPHER_BOX,
+    IDC_STANDARD_ENCRYPT,
+    IDC_STANDARD_DECRYPT,
+    IDC_STANDARD_CLEAR_PLAIN,
+    IDC_STANDARD_CLEAR_CIPHER,
+    IDC_STANDARD_CLEAR_ALL,
+    Encrypt,
+    Decrypt,
+};
 
 }  // namespace
 
 INT_PTR CALLBACK StandardPanelProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      return TRUE;  // the dialog manager focuses the first tab stop, the key box
-    case WM_COMMAND:
-      return OnCommand(dialog, LOWORD(wParam));
-    default:
-      return FALSE;
-  }
+  return RouteCipherPanelMessage(kStandardPanel, dialog, message, wParam);
 }
