@@ -37,8 +37,32 @@ sanitized_tests() {
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 }
 
+# The program for 64-bit Windows, which the end-to-end tests run, and a 32-bit build that must
+# compile and link from the same sources. Neither may need a DLL beyond those of Windows itself.
+windows_builds() {
+  cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build/windows -j "$jobs"
+  cmake -S . -B build/windows32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build/windows32 -j "$jobs" --target Morrowgate
+  check_system_dlls_only x86_64 build/windows/Morrowgate.exe
+  check_system_dlls_only i686 build/windows32/Morrowgate.exe
+}
+
+check_system_dlls_only() {
+  local imports
+  imports="$("$1-w64-mingw32-objdump" -p "$2" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')"
+  echo "$2 imports: $(echo $imports)"
+  if grep -qvE '^(kernel32|user32|msvcrt)\.dll$' <<<"$imports"; then
+    echo "$2 needs a DLL that Windows does not ship" >&2
+    return 1
+  fi
+}
+
 stage "native unit tests" native_tests
 stage "unit tests under ASan and UBSan" sanitized_tests
+stage "Windows builds, 64-bit and 32-bit" windows_builds
 
 echo "stages: $passed passed, $failed failed"
 ((failed == 0))
