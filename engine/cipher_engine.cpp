@@ -88,11 +88,12 @@ void FillPartialBlock(char* block, const char* bytes, unsigned count) {
 }  // namespace
 
 void CipherEngine::SpreadBits(const char* bytes, char* bits, unsigned count) {
-  // Byte by byte with a fixed inner count, so that every shift is a constant.
+  // A whole byte is its high nibble followed by its low nibble.
   const unsigned wholeBytes = count / 8;
   for (unsigned k = 0; k < wholeBytes; ++k) {
     const unsigned byte = static_cast<unsigned char>(bytes[k]);
-    for (unsigned j = 0; j < 8; ++j) bits[8 * k + j] = static_cast<char>((byte >> (7 - j)) & 1);
+    NibbleBits(static_cast<int>(byte >> 4), bits + 8 * k);
+    NibbleBits(static_cast<int>(byte & 15), bits + 8 * k + 4);
   }
   for (unsigned i = 8 * wholeBytes; i < count; ++i) {
     const unsigned byte = static_cast<unsigned char>(bytes[i / 8]);
@@ -109,10 +110,13 @@ void CipherEngine::PackBits(char* bytes, const char* bits, unsigned count) {
 }
 
 void CipherEngine::NibbleBits(int value, char* bits) {
-  bits[0] = static_cast<char>((value >> 3) & 1);
-  bits[1] = static_cast<char>((value >> 2) & 1);
-  bits[2] = static_cast<char>((value >> 1) & 1);
-  bits[3] = static_cast<char>(value & 1);
+  // Every four-bit value spelt out, so that the S-box step stores its four entries at once.
+  static constexpr char kNibbles[16][4] = {
+      {0, 0, 0, 0}, {0, 0, 0, 1}, {0, 0, 1, 0}, {0, 0, 1, 1}, {0, 1, 0, 0}, {0, 1, 0, 1},
+      {0, 1, 1, 0}, {0, 1, 1, 1}, {1, 0, 0, 0}, {1, 0, 0, 1}, {1, 0, 1, 0}, {1, 0, 1, 1},
+      {1, 1, 0, 0}, {1, 1, 0, 1}, {1, 1, 1, 0}, {1, 1, 1, 1},
+  };
+  std::memcpy(bits, kNibbles[value & 15], 4);
 }
 
 void CipherEngine::XorBits(const char* first, const char* second, unsigned count, char* out) {
