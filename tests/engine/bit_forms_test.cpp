@@ -2,6 +2,7 @@
 // S-box indexing rules of FIPS 46-3.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -9,7 +10,8 @@
 
 #include "engine/cipher_engine.h"
 #include "engine/des_tables.h"
-#include "test_support.h"
+#include "tests/support/bytes.h"
+#include "tests/support/seeded_random.h"
 
 namespace {
 

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "engine/cipher_engine.h"
-#include "reference_des.h"
-#include "test_support.h"
+#include "tests/support/bytes.h"
+#include "tests/support/reference_des.h"
+#include "tests/support/seeded_random.h"
+#include "tests/support/shift_schedule.h"
 
 namespace {
 

@@ -2,47 +2,14 @@
 // NIST SP 800-17 and SP 800-20, and the ECB example of FIPS PUB 81), in both directions.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <vector>
+#include <string>
 
 #include "engine/cipher_engine.h"
-#include "test_support.h"
+#include "tests/support/bytes.h"
+#include "tests/support/known_answers.h"
 
 namespace {
-
-struct Kat {
-  Block key;
-  Block plain;
-  Block cipher;
-  unsigned line;  // in the data file, for failure messages
-};
-
-// Every "KEY PLAINTEXT CIPHERTEXT" line of the file; '#' lines and blank lines are comments.
-std::vector<Kat> ReadKnownAnswers(const char* path) {
-  std::vector<Kat> vectors;
-  std::ifstream file(path);
-  EXPECT_TRUE(file) << "cannot open " << path;
-  std::string text;
-  for (unsigned line = 1; std::getline(file, text); ++line) {
-    if (text.empty() || text[0] == '#') continue;
-    std::istringstream fields(text);
-    std::string key, plain, cipher, extra;
-    Kat kat{{}, {}, {}, line};
-    const bool wellFormed = fields >> key >> plain >> cipher && !(fields >> extra) &&
-                            ParseBlock(key, kat.key) && ParseBlock(plain, kat.plain) &&
-                            ParseBlock(cipher, kat.cipher);
-    EXPECT_TRUE(wellFormed) << path << ":" << line << ": " << text;
-    if (wellFormed) vectors.push_back(kat);
-  }
-  return vectors;
-}
-
-const std::vector<Kat>& KnownAnswers() {
-  static const std::vector<Kat> vectors = ReadKnownAnswers(DES_KAT_FILE);
-  return vectors;
-}
 
 TEST(KnownAnswerTest, DataFileHoldsEveryPublishedVector) { EXPECT_EQ(KnownAnswers().size(), 238u); }
 

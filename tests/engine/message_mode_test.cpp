@@ -10,57 +10,11 @@
 #include <vector>
 
 #include "engine/cipher_engine.h"
-#include "reference_des.h"
-#include "test_support.h"
+#include "tests/support/bytes.h"
+#include "tests/support/reference_des.h"
+#include "tests/support/seeded_random.h"
 
 namespace {
-
-using Bytes = std::vector<unsigned char>;
-
-Block BlockOf(const Bytes& bytes, std::size_t offset, std::size_t count) {
-  Block block{};
-  std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), count, block.begin());
-  return block;
-}
-
-// A message of fewer than 8 bytes is one zero-padded block; otherwise whole blocks, then the tail.
-Bytes ReferenceEncryptMessage(const Block& key, const Bytes& message) {
-  if (message.size() < 8) {
-    const Block cipher = ReferenceEncrypt(key, BlockOf(message, 0, message.size()));
-    return Bytes(cipher.begin(), cipher.end());
-  }
-  Bytes cipher;
-  Block last;
-  const std::size_t whole = message.size() / 8;
-  for (std::size_t i = 0; i < whole; ++i) {
-    last = ReferenceEncrypt(key, BlockOf(message, 8 * i, 8));
-    cipher.insert(cipher.end(), last.begin(), last.end());
-  }
-  const Block pad = ReferenceEncrypt(key, last);
-  for (std::size_t i = 8 * whole; i < message.size(); ++i)
-    cipher.push_back(message[i] ^ pad[i % 8]);
-  return cipher;
-}
-
-// Fewer than 8 bytes are the start of one zero-padded block; otherwise whole blocks are deciphered
-// and the tail is undone with the same encryption of the last whole block that made it.
-Bytes ReferenceDecryptMessage(const Block& key, const Bytes& cipher) {
-  if (cipher.size() < 8) {
-    const Block plain = ReferenceDecrypt(key, BlockOf(cipher, 0, cipher.size()));
-    return Bytes(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(cipher.size()));
-  }
-  Bytes plain;
-  Block last;
-  const std::size_t whole = cipher.size() / 8;
-  for (std::size_t i = 0; i < whole; ++i) {
-    last = BlockOf(cipher, 8 * i, 8);
-    const Block block = ReferenceDecrypt(key, last);
-    plain.insert(plain.end(), block.begin(), block.end());
-  }
-  const Block pad = ReferenceEncrypt(key, last);
-  for (std::size_t i = 8 * whole; i < cipher.size(); ++i) plain.push_back(cipher[i] ^ pad[i % 8]);
-  return plain;
-}
 
 std::vector<unsigned> MessageLengths() {
   std::vector<unsigned> lengths;
@@ -70,14 +24,14 @@ std::vector<unsigned> MessageLengths() {
 }
 
 // Random bytes with a zero byte now and then, since zero bytes are ordinary data here.
-Bytes RandomBytes(SeededRandom& random, unsigned length) {
-  Bytes bytes(length);
-  for (auto& byte : bytes) byte = random.Below(8) == 0 ? 0 : random.Byte();
+std::string RandomBytes(SeededRandom& random, unsigned length) {
+  std::string bytes(length, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random.Below(8) == 0 ? 0 : random.Byte());
   return bytes;
 }
 
 // Exactly the bytes to be read, so that a sanitizer sees a read beyond them.
-std::unique_ptr<char[]> ExactCopy(const Bytes& bytes) {
+std::unique_ptr<char[]> ExactCopy(const std::string& bytes) {
   std::unique_ptr<char[]> copy(new char[bytes.size()]);
   std::copy(bytes.begin(), bytes.end(), copy.get());
   return copy;
@@ -97,18 +51,18 @@ TEST(MessageModeTest, AgreesWithTheReferenceAtEveryLength) {
     std::memset(engine->messageCipher, 0xEE, sizeof engine->messageCipher);
     std::memset(engine->messagePlain, 0xEE, sizeof engine->messagePlain);
 
-    const Bytes message = RandomBytes(random, length);
+    const std::string message = RandomBytes(random, length);
     engine->EncryptMessage(ExactCopy(message).get(), length, slot);
-    const Bytes expectedCipher = ReferenceEncryptMessage(key, message);
+    const std::string expectedCipher = ReferenceEncryptMessage(key, message);
     const unsigned cipherLength = std::max(length, 8u);
     ASSERT_EQ(expectedCipher.size(), cipherLength);
     EXPECT_EQ(engine->MessageCipher(), engine->messageCipher);
     EXPECT_EQ(Hex(engine->messageCipher, cipherLength + 1),
               Hex(expectedCipher.data(), cipherLength) + "00");
 
-    const Bytes cipher = RandomBytes(random, length);
+    const std::string cipher = RandomBytes(random, length);
     engine->DecryptMessage(ExactCopy(cipher).get(), length, slot);
-    const Bytes expectedPlain = ReferenceDecryptMessage(key, cipher);
+    const std::string expectedPlain = ReferenceDecryptMessage(key, cipher);
     EXPECT_EQ(engine->MessagePlain(), engine->messagePlain);
     EXPECT_EQ(Hex(engine->messagePlain, length + 1), Hex(expectedPlain.data(), length) + "00");
   }
@@ -122,12 +76,12 @@ TEST(MessageModeTest, DecryptMessageGivesTheMessageBack) {
     const int slot = static_cast<int>(length % 2);
     SCOPED_TRACE("length " + std::to_string(length));
     engine->LoadKey(Chars(random.NextBlock()), slot);
-    const Bytes message = RandomBytes(random, length);
+    const std::string message = RandomBytes(random, length);
     engine->EncryptMessage(ExactCopy(message).get(), length, slot);
     const unsigned cipherLength = std::max(length, 8u);
-    const Bytes cipher(engine->messageCipher, engine->messageCipher + cipherLength);
+    const std::string cipher(engine->messageCipher, cipherLength);
     engine->DecryptMessage(ExactCopy(cipher).get(), cipherLength, slot);
-    Bytes padded = message;  // below 8 bytes the zero padding comes back too
+    std::string padded = message;  // below 8 bytes the zero padding comes back too
     padded.resize(cipherLength);
     EXPECT_EQ(Hex(engine->messagePlain, cipherLength + 1), Hex(padded.data(), cipherLength) + "00");
   }

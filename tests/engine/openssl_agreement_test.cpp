@@ -4,8 +4,9 @@
 #include <memory>
 
 #include "engine/cipher_engine.h"
-#include "reference_des.h"
-#include "test_support.h"
+#include "tests/support/bytes.h"
+#include "tests/support/reference_des.h"
+#include "tests/support/seeded_random.h"
 
 namespace {
 

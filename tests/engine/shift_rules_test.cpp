@@ -9,18 +9,18 @@
 
 #include "engine/cipher_engine.h"
 #include "engine/des_tables.h"
-#include "reference_des.h"
-#include "test_support.h"
+#include "tests/support/bytes.h"
+#include "tests/support/reference_des.h"
+#include "tests/support/seeded_random.h"
+#include "tests/support/shift_schedule.h"
 
 namespace {
-
-using Schedule = std::array<unsigned char, 16>;
 
 struct Arrangement {
   bool reversed;  // reversal applied an odd number of times
   bool swapped;   // halves exchanged an odd number of times
-  Schedule schedule;
-  Schedule totalRotation;  // of both key halves when round key i is taken
+  ShiftSchedule schedule;
+  std::array<unsigned char, 16> totalRotation;  // of both key halves when round key i is taken
 };
 
 const Arrangement kArrangements[] = {
@@ -30,15 +30,15 @@ const Arrangement kArrangements[] = {
      {1, 2, 4, 6, 8, 10, 12, 14, 15, 17, 19, 21, 23, 25, 27, 28}},
     {true,
      false,
-     {1, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 1, 1},
+     kReversedShiftSchedule,
      {1, 3, 5, 7, 9, 11, 13, 14, 16, 18, 20, 22, 24, 26, 27, 28}},
     {false,
      true,
-     {1, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 2, 2, 2, 2, 2},
+     kSwappedShiftSchedule,
      {1, 3, 5, 7, 9, 11, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28}},
     {true,
      true,
-     {2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 2, 2, 2, 2, 2, 1},
+     kReversedAndSwappedShiftSchedule,
      {2, 4, 6, 8, 10, 12, 13, 14, 15, 17, 19, 21, 23, 25, 27, 28}},
 };
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/cipher_engine.h"
-#include "reference_des.h"
-#include "test_support.h"
+#include "tests/support/bytes.h"
+#include "tests/support/reference_des.h"
 
 namespace {
 
@@ -95,14 +95,6 @@ TEST(TextFormsTest, BitsToHexWritesSixteenUppercaseDigitsOnly) {
   }
 }
 
-std::string BinaryDigits(const Block& block) {
-  std::string text;
-  for (unsigned char byte : block) {
-    for (int k = 7; k >= 0; --k) text += static_cast<char>('0' + (byte >> k & 1));
-  }
-  return text;
-}
-
 // Each block is produced the way the panels produce one: as the result of EncryptBlock (of the
 // plaintext that OpenSSL says gives it) and of DecryptBlock (of its OpenSSL ciphertext).
 TEST(TextFormsTest, AccessorsShowTheLastBlockResults) {
@@ -135,7 +127,7 @@ TEST(TextFormsTest, AccessorsShowTheLastBlockResults) {
     EXPECT_EQ(engine->CipherHex(), engine->cipherHexText);
     EXPECT_EQ(std::string(engine->cipherHexText, 17), Hex(block) + '\0');
     EXPECT_EQ(engine->CipherBinary(), engine->cipherBinaryText);
-    EXPECT_EQ(std::string(engine->cipherBinaryText, 65), BinaryDigits(block) + '\0');
+    EXPECT_EQ(std::string(engine->cipherBinaryText, 65), Binary(block) + '\0');
     EXPECT_EQ(engine->CipherChars(), engine->cipherText);
     EXPECT_EQ(Hex(engine->cipherText, 9), Hex(block) + "00");
     EXPECT_STREQ(engine->cipherText, c.chars);

@@ -1,8 +1,9 @@
 // Both cipher panels share key slot 0 of theEngine: every Encrypt loads it, no Decrypt does, so a
 // Decrypt in either panel uses the key of the last Encrypt in either panel, or the all-zero key
 // before any Encrypt.
-#include "des_oracle.h"
 #include "panel_test_support.h"
+#include "tests/support/bytes.h"
+#include "tests/support/reference_des.h"
 #include "ui/standard_panel.h"
 #include "ui/tail_panel.h"
 
@@ -29,9 +30,11 @@ std::string SampleText(Panel panel) {
 // key.
 std::string DecryptIn(Panel panel, const std::string& key) {
   if (panel == Panel::Standard) {
-    return StandardDecrypt(Hex(DesEncrypt(key, SampleText(panel))).c_str(), CipherForm::Hex);
+    const Block cipher = ReferenceEncrypt(Block8(key), Block8(SampleText(panel)));
+    return StandardDecrypt(Hex(cipher).c_str(), CipherForm::Hex);
   }
-  return TailDecrypt(BlockHex(TailModeEncrypt(key, SampleText(panel))).c_str(), true);
+  const std::string cipher = ReferenceEncryptMessage(Block8(key), SampleText(panel));
+  return TailDecrypt(BlockHex(cipher).c_str(), true);
 }
 
 const char* Name(Panel panel) { return panel == Panel::Standard ? "standard" : "tail"; }

@@ -2,24 +2,19 @@
 // compose across openings, and what a changed schedule does to the panels' next Encrypt.
 #include "ui/shift_rule_panel.h"
 
-#include <cstring>
+#include <string>
 #include <vector>
 
-#include "des_oracle.h"
-#include "engine/des_tables.h"
 #include "panel_test_support.h"
+#include "tests/support/bytes.h"
+#include "tests/support/reference_des.h"
+#include "tests/support/shift_schedule.h"
 #include "ui/standard_panel.h"
 #include "ui/tail_panel.h"
 
 namespace {
 
 using ShiftRulePanelTest = PanelTest;
-
-// The four arrangements that the standard schedule can be brought into.
-const std::string kStandard = StandardShiftSchedule();
-const std::string kReversed = "\1\2\2\2\2\2\2\1\2\2\2\2\2\2\1\1";
-const std::string kSwapped = "\1\2\2\2\2\2\2\1\1\1\2\2\2\2\2\2";
-const std::string kReversedAndSwapped = "\2\2\2\2\2\2\1\1\1\2\2\2\2\2\2\1";
 
 struct Buttons {
   bool reverseChecked;
@@ -34,27 +29,27 @@ TEST_F(ShiftRulePanelTest, OpeningsComposeTheirRules) {
   struct Case {
     const char* name;
     std::vector<Buttons> openings;
-    std::string schedule;
+    ShiftSchedule schedule;
   };
   const Case cases[] = {
-      {"no button checked", {kNone}, kStandard},
-      {"reverse", {kReverse}, kReversed},
-      {"swap halves", {kSwap}, kSwapped},
-      {"both checked reverse only", {kBoth}, kReversed},
-      {"reverse then swap", {kReverse, kSwap}, kReversedAndSwapped},
-      {"swap then reverse", {kSwap, kReverse}, kReversedAndSwapped},
-      {"reverse twice", {kReverse, kReverse}, kStandard},
-      {"swap twice", {kSwap, kSwap}, kStandard},
-      {"reverse, swap, reverse, swap", {kReverse, kSwap, kReverse, kSwap}, kStandard},
-      {"swap, nothing, swap", {kSwap, kNone, kSwap}, kStandard},
+      {"no button checked", {kNone}, kStandardShiftSchedule},
+      {"reverse", {kReverse}, kReversedShiftSchedule},
+      {"swap halves", {kSwap}, kSwappedShiftSchedule},
+      {"both checked reverse only", {kBoth}, kReversedShiftSchedule},
+      {"reverse then swap", {kReverse, kSwap}, kReversedAndSwappedShiftSchedule},
+      {"swap then reverse", {kSwap, kReverse}, kReversedAndSwappedShiftSchedule},
+      {"reverse twice", {kReverse, kReverse}, kStandardShiftSchedule},
+      {"swap twice", {kSwap, kSwap}, kStandardShiftSchedule},
+      {"reverse, swap, reverse, swap", {kReverse, kSwap, kReverse, kSwap}, kStandardShiftSchedule},
+      {"swap, nothing, swap", {kSwap, kNone, kSwap}, kStandardShiftSchedule},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::memcpy(shiftSchedule, kStandard.data(), sizeof shiftSchedule);
+    SetShiftSchedule(kStandardShiftSchedule);
     for (const Buttons& buttons : c.openings) {
       ApplyShiftRule(buttons.reverseChecked, buttons.swapChecked);
     }
-    EXPECT_EQ(Hex(CurrentShiftSchedule()), Hex(c.schedule));
+    EXPECT_EQ(CurrentShiftSchedule(), c.schedule);
   }
 }
 
@@ -64,9 +59,9 @@ TEST_F(ShiftRulePanelTest, RuleActsOnTheNextEncryptOnly) {
   const std::string message = "nineteen bytes long";
   for (Buttons rule : {kReverse, kSwap}) {
     SCOPED_TRACE(rule.reverseChecked ? "reverse" : "swap halves");
-    std::memcpy(shiftSchedule, kStandard.data(), sizeof shiftSchedule);
+    SetShiftSchedule(kStandardShiftSchedule);
     const std::string before = StandardEncrypt(key.c_str(), plain.c_str(), CipherForm::Hex);
-    ASSERT_EQ(before, Hex(DesEncrypt(key, plain)));
+    ASSERT_EQ(before, Hex(ReferenceEncrypt(Block8(key), Block8(plain))));
     ApplyShiftRule(rule.reverseChecked, rule.swapChecked);
     // The round keys in slot 0 were made before the rule and still decipher.
     EXPECT_EQ(StandardDecrypt(before.c_str(), CipherForm::Hex), plain);
@@ -76,7 +71,7 @@ TEST_F(ShiftRulePanelTest, RuleActsOnTheNextEncryptOnly) {
     EXPECT_EQ(StandardDecrypt(after.c_str(), CipherForm::Hex), plain);
 
     const std::string tailAfter = TailEncrypt(key.c_str(), message.c_str(), true);
-    EXPECT_NE(tailAfter, BlockHex(TailModeEncrypt(key, message)));
+    EXPECT_NE(tailAfter, BlockHex(ReferenceEncryptMessage(Block8(key), message)));
     EXPECT_EQ(TailDecrypt(tailAfter.c_str(), true), message);
   }
 }
@@ -89,10 +84,11 @@ TEST_F(ShiftRulePanelTest, KeysOfEqualBitsAreUnchangedByEveryArrangement) {
   // Standard, reversed, reversed and swapped, swapped.
   for (Buttons rule : {kNone, kReverse, kSwap, kReverse}) {
     ApplyShiftRule(rule.reverseChecked, rule.swapChecked);
+    const ShiftSchedule schedule = CurrentShiftSchedule();
     for (const std::string& key : keys) {
       EXPECT_EQ(StandardEncrypt(key.c_str(), plain.c_str(), CipherForm::Hex),
-                Hex(DesEncrypt(key, plain)))
-          << "key " << Hex(key) << ", schedule " << Hex(CurrentShiftSchedule());
+                Hex(ReferenceEncrypt(Block8(key), Block8(plain))))
+          << "key " << Hex(key) << ", schedule " << Hex(schedule.data(), schedule.size());
     }
   }
 }

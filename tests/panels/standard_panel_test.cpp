@@ -3,57 +3,36 @@
 // against OpenSSL's DES, in each of the three text forms.
 #include "ui/standard_panel.h"
 
-#include <fstream>
-#include <sstream>
-#include <vector>
+#include <string>
 
-#include "des_oracle.h"
 #include "panel_test_support.h"
+#include "tests/support/bytes.h"
+#include "tests/support/known_answers.h"
+#include "tests/support/reference_des.h"
+#include "tests/support/seeded_random.h"
 
 namespace {
 
 using StandardPanelTest = PanelTest;
 
-struct Kat {
-  std::string key;
-  std::string plain;
-  std::string cipher;
-  unsigned line;  // in the data file, for failure messages
-};
-
-// Every "KEY PLAINTEXT CIPHERTEXT" line; '#' lines and blank lines are comments.
-std::vector<Kat> ReadKnownAnswers() {
-  std::vector<Kat> vectors;
-  std::ifstream file(DES_KAT_FILE);
-  EXPECT_TRUE(file) << "cannot open " << DES_KAT_FILE;
-  std::string text;
-  for (unsigned line = 1; std::getline(file, text); ++line) {
-    if (text.empty() || text[0] == '#') continue;
-    std::istringstream fields(text);
-    std::string key, plain, cipher;
-    EXPECT_TRUE(fields >> key >> plain >> cipher) << DES_KAT_FILE << ":" << line;
-    vectors.push_back({BytesFromHex(key), BytesFromHex(plain), BytesFromHex(cipher), line});
-  }
-  return vectors;
-}
-
 // A block can be typed into a box when the zero padding of its text gives it back: no zero byte
 // stands before a non-zero one.
-bool Typable(const std::string& block) { return Block8(TextOf(block)) == block; }
+bool Typable(const Block& block) { return Block8(TextOf(block)) == block; }
 
 TEST_F(StandardPanelTest, PublishedVectorsInHexadecimalForm) {
   unsigned typedPlaintexts = 0;
-  for (const Kat& kat : ReadKnownAnswers()) {
+  for (const Kat& kat : KnownAnswers()) {
     SCOPED_TRACE("des_kat.txt line " + std::to_string(kat.line));
     // Every key of the file has odd parity, so none has a zero byte.
     ASSERT_TRUE(Typable(kat.key));
+    const std::string keyText = TextOf(kat.key);
     const std::string plainText = TextOf(kat.plain);
     if (Typable(kat.plain)) {
-      EXPECT_EQ(StandardEncrypt(kat.key.c_str(), plainText.c_str(), CipherForm::Hex),
+      EXPECT_EQ(StandardEncrypt(keyText.c_str(), plainText.c_str(), CipherForm::Hex),
                 Hex(kat.cipher));
       ++typedPlaintexts;
     } else {
-      StandardEncrypt(kat.key.c_str(), "", CipherForm::Hex);
+      StandardEncrypt(keyText.c_str(), "", CipherForm::Hex);
     }
     EXPECT_EQ(StandardDecrypt(Hex(kat.cipher).c_str(), CipherForm::Hex), plainText);
   }
@@ -82,7 +61,8 @@ const TextCase kTextCases[] = {
 TEST_F(StandardPanelTest, EachFormAgreesWithOpenSsl) {
   for (const TextCase& c : kTextCases) {
     SCOPED_TRACE(c.name);
-    const std::string cipher = DesEncrypt(c.key, c.plain);
+    const Block key = Block8(c.key);
+    const Block cipher = ReferenceEncrypt(key, Block8(c.plain));
     const std::string plainShown = TextOf(Block8(c.plain));
 
     EXPECT_EQ(StandardEncrypt(c.key.c_str(), c.plain.c_str(), CipherForm::Hex), Hex(cipher));
@@ -95,12 +75,14 @@ TEST_F(StandardPanelTest, EachFormAgreesWithOpenSsl) {
     const std::string cipherShown = TextOf(cipher);
     EXPECT_EQ(StandardEncrypt(c.key.c_str(), c.plain.c_str(), CipherForm::Chars), cipherShown);
     EXPECT_EQ(StandardDecrypt(cipherShown.c_str(), CipherForm::Chars),
-              TextOf(DesDecrypt(c.key, cipherShown)));
+              TextOf(ReferenceDecrypt(key, Block8(cipherShown))));
   }
 }
 
-// The key of the FIPS PUB 81 ECB example, whose first ciphertext block deciphers to "Now is t".
+// The key of the FIPS PUB 81 ECB example, and its first ciphertext block, which deciphers to
+// "Now is t".
 const std::string kFips81Key = "\x01\x23\x45\x67\x89\xAB\xCD\xEF";
+const Block kFips81Cipher = {0x3F, 0xA4, 0x0E, 0x8A, 0x98, 0x4D, 0x48, 0x15};
 
 struct BoxCase {
   const char* name;
@@ -110,8 +92,10 @@ struct BoxCase {
 
 void ExpectDecryptsAs(const BoxCase& c, CipherForm form) {
   SCOPED_TRACE(c.name);
+  Block block;
+  ASSERT_TRUE(ParseBlock(c.blockHex, block));
   EXPECT_EQ(StandardDecrypt(c.boxText.c_str(), form),
-            TextOf(DesDecrypt(kFips81Key, BytesFromHex(c.blockHex))));
+            TextOf(ReferenceDecrypt(Block8(kFips81Key), block)));
 }
 
 TEST_F(StandardPanelTest, ReadsHexadecimalBox) {
@@ -131,9 +115,8 @@ TEST_F(StandardPanelTest, ReadsHexadecimalBox) {
 TEST_F(StandardPanelTest, ReadsBinaryBox) {
   // Each character gives the lowest bit of its code minus the code of "0".
   const BoxCase cases[] = {
-      {"64 digits", Binary(BytesFromHex("3FA40E8A984D4815")), "3FA40E8A984D4815"},
-      {"digits after the 64th ignored", Binary(BytesFromHex("3FA40E8A984D4815")) + "1111",
-       "3FA40E8A984D4815"},
+      {"64 digits", Binary(kFips81Cipher), "3FA40E8A984D4815"},
+      {"digits after the 64th ignored", Binary(kFips81Cipher) + "1111", "3FA40E8A984D4815"},
       {"short text completed by 0 bits", "0101", "5000000000000000"},
       {"one digit", "1", "8000000000000000"},
       {"empty box", "", "0000000000000000"},
@@ -149,7 +132,7 @@ std::string PlaintextWithCipherZeroAt(const std::string& key, std::size_t zeroAt
   SeededRandom random;
   for (int attempt = 0; attempt < 100000; ++attempt) {
     const std::string plain = random.Text(8);
-    if (TextOf(DesEncrypt(key, plain)).size() == zeroAt) return plain;
+    if (TextOf(ReferenceEncrypt(Block8(key), Block8(plain))).size() == zeroAt) return plain;
   }
   ADD_FAILURE() << "no ciphertext with its first zero byte at " << zeroAt;
   return "";
@@ -160,37 +143,39 @@ TEST_F(StandardPanelTest, CharacterFormEndsAtZeroByteOfCiphertext) {
   for (std::size_t zeroAt : {0u, 3u, 7u}) {
     SCOPED_TRACE("first zero byte at " + std::to_string(zeroAt));
     const std::string plain = PlaintextWithCipherZeroAt(key, zeroAt);
-    const std::string cipher = DesEncrypt(key, plain);
+    const Block cipher = ReferenceEncrypt(Block8(key), Block8(plain));
     const std::string shown = StandardEncrypt(key.c_str(), plain.c_str(), CipherForm::Chars);
-    EXPECT_EQ(shown, cipher.substr(0, zeroAt));
+    EXPECT_EQ(shown, BytesOf(cipher).substr(0, zeroAt));
     // Read back, the bytes from the zero byte on are zeros, so the plaintext comes back only
     // when all of them were.
     const std::string deciphered = StandardDecrypt(shown.c_str(), CipherForm::Chars);
-    EXPECT_EQ(deciphered, TextOf(DesDecrypt(key, shown)));
+    EXPECT_EQ(deciphered, TextOf(ReferenceDecrypt(Block8(key), Block8(shown))));
     EXPECT_EQ(deciphered == plain, Block8(shown) == cipher);
     EXPECT_EQ(StandardDecrypt(Hex(cipher).c_str(), CipherForm::Hex), plain);
   }
 }
 
 // What a box holding digits of another form is read as, computed here from the box text.
-std::string HexBlockOf(const std::string& box) {
-  return BytesFromHex((box.substr(0, 16) + std::string(16, '0')).substr(0, 16));
+Block HexBlockOf(const std::string& box) {
+  Block block{};
+  EXPECT_TRUE(ParseBlock((box.substr(0, 16) + std::string(16, '0')).substr(0, 16), block)) << box;
+  return block;
 }
-std::string BinaryBlockOf(const std::string& box) {
-  std::string block(8, '\0');
+Block BinaryBlockOf(const std::string& box) {
+  Block block{};
   for (std::size_t i = 0; i < 64 && i < box.size(); ++i) {
     const int bit = (static_cast<unsigned char>(box[i]) - '0') & 1;
-    block[i / 8] = static_cast<char>(block[i / 8] | bit << (7 - i % 8));
+    block[i / 8] = static_cast<unsigned char>(block[i / 8] | bit << (7 - i % 8));
   }
   return block;
 }
-std::string CharBlockOf(const std::string& box) { return Block8(box); }
+Block CharBlockOf(const std::string& box) { return Block8(box); }
 
 TEST_F(StandardPanelTest, FormIsReadWhenDecryptIsPressed) {
   struct FormChange {
     CipherForm written;
     CipherForm read;
-    std::string (*blockOf)(const std::string& box);
+    Block (*blockOf)(const std::string& box);
   };
   const FormChange changes[] = {
       {CipherForm::Hex, CipherForm::Binary, BinaryBlockOf},
@@ -204,7 +189,7 @@ TEST_F(StandardPanelTest, FormIsReadWhenDecryptIsPressed) {
                  ", read in form " + std::to_string(static_cast<int>(change.read)));
     const std::string box = StandardEncrypt(key.c_str(), "plaintxt", change.written);
     EXPECT_EQ(StandardDecrypt(box.c_str(), change.read),
-              TextOf(DesDecrypt(key, change.blockOf(box))));
+              TextOf(ReferenceDecrypt(Block8(key), change.blockOf(box))));
   }
 }
 

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
-#include "des_oracle.h"
 #include "panel_test_support.h"
+#include "tests/support/bytes.h"
+#include "tests/support/reference_des.h"
+#include "tests/support/seeded_random.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ template <typename Accept>
 Sample FindSample(SeededRandom& random, std::size_t length, Accept accept) {
   for (int attempt = 0; attempt < 100000; ++attempt) {
     Sample sample{random.Text(8), random.Text(length), ""};
-    sample.cipher = TailModeEncrypt(sample.key, sample.plain);
+    sample.cipher = ReferenceEncryptMessage(Block8(sample.key), sample.plain);
     if (accept(sample.cipher)) return sample;
   }
   ADD_FAILURE() << "no sample of " << length << " bytes found";
@@ -38,18 +41,18 @@ bool ZeroFree(const std::string& bytes) { return TextOf(bytes) == bytes; }
 // drawn again until its own ciphertext has no zero byte.
 Sample ZeroFreeSample(SeededRandom& random, std::size_t length) {
   Sample s;
-  do {
+  do {  // until the ciphertext of the empty plaintext, one zero block, is free of zero bytes too
     s.key = random.Text(8);
-  } while (!ZeroFree(DesEncrypt(s.key, "")));  // the ciphertext of the empty plaintext
+  } while (!ZeroFree(ReferenceEncryptMessage(Block8(s.key), "")));
   while (s.plain.size() < length) {
     const std::size_t piece = std::min<std::size_t>(8, length - s.plain.size());
     std::string longer;
     do {
       longer = s.plain + random.Text(piece);
-    } while (!ZeroFree(TailModeEncrypt(s.key, longer)));
+    } while (!ZeroFree(ReferenceEncryptMessage(Block8(s.key), longer)));
     s.plain = longer;
   }
-  s.cipher = TailModeEncrypt(s.key, s.plain);
+  s.cipher = ReferenceEncryptMessage(Block8(s.key), s.plain);
   return s;
 }
 
@@ -89,7 +92,7 @@ TEST_F(TailPanelTest, ZeroByteEndsCiphertext) {
     });
     const std::string shown = s.cipher.substr(0, zeroAt);
     // Only the bytes before the zero byte are deciphered, in either form.
-    const std::string deciphered = TextOf(TailModeDecrypt(s.key, shown));
+    const std::string deciphered = TextOf(ReferenceDecryptMessage(Block8(s.key), shown));
 
     const std::string chars = TailEncrypt(s.key.c_str(), s.plain.c_str(), false);
     EXPECT_EQ(chars, shown);
@@ -153,7 +156,8 @@ TEST_F(TailPanelTest, DecryptOfShortBoxes) {
       {"a single 0", "0", true, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TailDecrypt(c.boxText.c_str(), c.hexForm), TextOf(TailModeDecrypt(key, c.cipher)))
+    EXPECT_EQ(TailDecrypt(c.boxText.c_str(), c.hexForm),
+              TextOf(ReferenceDecryptMessage(Block8(key), c.cipher)))
         << c.name;
   }
 }

@@ -1,0 +1,13 @@
+#include "tests/support/shift_schedule.h"
+
+#include <cstring>
+
+ShiftSchedule CurrentShiftSchedule() {
+  ShiftSchedule schedule;
+  std::memcpy(schedule.data(), shiftSchedule, schedule.size());
+  return schedule;
+}
+
+void SetShiftSchedule(const ShiftSchedule& schedule) {
+  std::memcpy(shiftSchedule, schedule.data(), schedule.size());
+}
