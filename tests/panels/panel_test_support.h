@@ -1,11 +1,7 @@
-// Helpers shared by the panel tests: a fixture that gives every test the engine state of a fresh
-// run, and the panels' own text forms of bytes.
+// The fixture of the panel tests: every test gets the engine state of a fresh run.
 #pragma once
 
 #include <gtest/gtest.h>
-
-#include <string>
-#include <string_view>
 
 #include "tests/support/bytes.h"
 
@@ -17,9 +13,3 @@ class PanelTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 };
-
-// The text that a zero-terminated string holding these bytes reads as: up to the first zero.
-std::string TextOf(std::string_view bytes);
-std::string TextOf(const Block& block);
-// 16 uppercase digits for every 8-byte block, a last partial block completed by zero bytes.
-std::string BlockHex(const std::string& bytes);

@@ -55,3 +55,14 @@ std::string BitText(const char* bits, unsigned count) {
   for (unsigned i = 0; i < count; ++i) text += static_cast<char>('0' + bits[i]);
   return text;
 }
+
+std::string TextOf(std::string_view bytes) {
+  return std::string(bytes.substr(0, bytes.find('\0')));
+}
+std::string TextOf(const Block& block) { return TextOf(BytesOf(block)); }
+
+std::string BlockHex(std::string_view bytes) {
+  std::string blocks(bytes);
+  blocks.resize((bytes.size() + 7) / 8 * 8, '\0');
+  return Hex(blocks);
+}

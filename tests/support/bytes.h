@@ -25,6 +25,12 @@ std::string Hex(const void* bytes, std::size_t count);
 std::string Hex(std::string_view bytes);
 std::string Hex(const Block& block);
 
+// The text that a zero-terminated string holding these bytes reads as: up to the first zero.
+std::string TextOf(std::string_view bytes);
+std::string TextOf(const Block& block);
+// 16 uppercase digits for every 8-byte block, a last partial block completed by zero bytes.
+std::string BlockHex(std::string_view bytes);
+
 // Reads exactly 16 hexadecimal digits of either case; anything else is malformed test data.
 bool ParseBlock(std::string_view digits, Block& block);
 

@@ -1,0 +1,31 @@
+// TailEncrypt on any key and plaintext of up to 5000 bytes, in both forms: the box text is the
+// any-length mode on OpenSSL's DES over the first 1023 bytes of the plaintext, up to the
+// ciphertext's first zero byte, as bytes or as 16 uppercase digits a block; and when the
+// ciphertext holds no zero byte, TailDecrypt of the box text gives the plaintext back.
+// Input: a form byte (lowest bit set: hexadecimal), the key text, a zero byte, the plaintext.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz_input.h"
+#include "panel_inputs.h"
+#include "tests/support/reference_des.h"
+#include "text_models.h"
+#include "ui/tail_panel.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzInput input(data, size);
+  const bool hexForm = input.TakeByte() & 1;
+  const FuzzText key = input.TakeText();
+  const FuzzText plain = input.TakeText();
+
+  const std::string shown = TailEncrypt(key.c_str(), plain.c_str(), hexForm);
+
+  FUZZ_REQUIRE(key.Unchanged() && plain.Unchanged());
+  const std::string message = plain.str().substr(0, kPlainLimit);
+  const std::string cipher = ReferenceEncryptMessage(Block8(key.str()), message);
+  const std::string carried = TextOf(cipher);
+  FUZZ_REQUIRE(shown == (hexForm ? BlockHex(carried) : carried));
+  if (carried == cipher) FUZZ_REQUIRE(TailDecrypt(shown.c_str(), hexForm) == message);
+  return 0;
+}
