@@ -63,6 +63,7 @@ check_system_dlls_only() {
 stage "native unit tests" native_tests
 stage "unit tests under ASan and UBSan" sanitized_tests
 stage "Windows builds, 64-bit and 32-bit" windows_builds
+stage "fuzz targets, 30 s each" bash fuzz/run_all.sh 30
 
 echo "stages: $passed passed, $failed failed"
 ((failed == 0))
