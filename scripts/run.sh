@@ -11,9 +11,8 @@ source scripts/setup.sh
 need_packages run
 
 build="$root/build/windows"
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" --target Morrowgate window_driver
+source scripts/windows_build.sh
+build_for_windows x86_64 "$build" Morrowgate window_driver
 
 user_display="${DISPLAY:-}"
 source scripts/wine_env.sh

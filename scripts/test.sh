@@ -7,6 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 source scripts/setup.sh
+source scripts/windows_build.sh
 need_packages test
 jobs="$(nproc)"
 
@@ -40,12 +41,8 @@ sanitized_tests() {
 # The program for 64-bit Windows, which the end-to-end tests run, and a 32-bit build that must
 # compile and link from the same sources. Neither may need a DLL beyond those of Windows itself.
 windows_builds() {
-  cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build/windows -j "$jobs"
-  cmake -S . -B build/windows32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build/windows32 -j "$jobs" --target Morrowgate
+  build_for_windows x86_64 build/windows
+  build_for_windows i686 build/windows32 Morrowgate
   check_system_dlls_only x86_64 build/windows/Morrowgate.exe
   check_system_dlls_only i686 build/windows32/Morrowgate.exe
 }
