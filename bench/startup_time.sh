@@ -24,8 +24,6 @@ done
 export MORROWGATE_OWN_DISPLAY=1
 source "$root/scripts/wine_env.sh"
 start_wine_session "$build/startup-time"
-# One wineserver for all runs, so that none of them pays for starting it.
-wineserver -p
 
 # Milliseconds to the visible window of one run.
 time_start() {

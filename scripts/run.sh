@@ -16,11 +16,14 @@ build_for_windows x86_64 "$build" Morrowgate window_driver
 
 user_display="${DISPLAY:-}"
 source scripts/wine_env.sh
-start_wine_session "$build"
 if [[ -n "$user_display" ]]; then
+  start_wine_session "$build"
   wine "$build/Morrowgate.exe"
   exit
 fi
+
+# On a display of our own the program opens in a Wine virtual desktop, which draws its frame.
+start_wine_session "$build" Morrowgate
 
 driver="$build/tools/window_driver.exe"
 exit_command=105

@@ -17,10 +17,7 @@ build_for_windows x86_64 "$build" Morrowgate window_driver
 # A prefix of its own, whose programs all open in one virtual desktop.
 export MORROWGATE_OWN_DISPLAY=1
 source scripts/wine_env.sh
-start_wine_session "$build/screenshots"
-wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Morrowgate /f >/dev/null
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Morrowgate /d 1024x768 /f >/dev/null
-wineserver -w
+start_wine_session "$build/screenshots" Morrowgate
 
 drive() { wine "$build/tools/window_driver.exe" "$@"; }
 

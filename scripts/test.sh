@@ -57,10 +57,21 @@ check_system_dlls_only() {
   fi
 }
 
+# The driver works the real program under Wine, in a private prefix and on a virtual display of
+# its own; the subshell's exit ends both, whatever the outcome.
+end_to_end_tests() {
+  (
+    source scripts/wine_env.sh
+    MORROWGATE_OWN_DISPLAY=1 start_wine_session "$root/build/windows" Default
+    ctest --test-dir build/windows -R '^e2e\.' --output-on-failure
+  )
+}
+
 stage "native unit tests" native_tests
 stage "unit tests under ASan and UBSan" sanitized_tests
 stage "Windows builds, 64-bit and 32-bit" windows_builds
 stage "fuzz targets, 30 s each" bash fuzz/run_all.sh 30
+stage "end-to-end tests under Wine" end_to_end_tests
 
 echo "stages: $passed passed, $failed failed"
 ((failed == 0))

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # A private Wine prefix under the build folder, a Chinese system locale (ANSI code page 936) and,
-# when no display is set, a virtual display of our own. Source it, then call start_wine_session;
-# stop_wine_session is installed as an EXIT trap and ends everything started here.
-# Usage: source scripts/wine_env.sh; start_wine_session BUILD_DIR
+# when no display is set (or MORROWGATE_OWN_DISPLAY is), a virtual display of our own. Source it,
+# then call start_wine_session; stop_wine_session is installed as an EXIT trap and ends everything
+# started here. With a desktop name, every program of the prefix opens inside one 1024x768 Wine
+# virtual desktop: Wine then draws the window frames, and a closing window does not wait for the
+# window manager that a bare virtual display lacks.
+# Usage: source scripts/wine_env.sh; start_wine_session BUILD_DIR [DESKTOP_NAME]
 
 start_wine_session() {
-  local build_dir="$1"
+  local build_dir="$1" desktop="${2:-}"
   export WINEPREFIX="$build_dir/wineprefix"
   export WINEDLLOVERRIDES="mscoree,mshtml="
   export WINEDEBUG="${WINEDEBUG:--all}"
@@ -27,6 +30,16 @@ start_wine_session() {
   mkdir -p "$WINEPREFIX"
   [[ -f "$WINEPREFIX/system.reg" ]] || wineboot -i >/dev/null 2>&1
   wineserver -w
+  # One Wine server for the whole session, so that no program pays for starting it. The first
+  # program of a fresh server starts Wine's background services, which keep that program's output
+  # open: let that be a registry command writing to /dev/null.
+  wineserver -p
+  if [[ -n "$desktop" ]]; then
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d "$desktop" /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$desktop" /d 1024x768 /f >/dev/null 2>&1
+  else
+    wine reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1 || true
+  fi
 }
 
 stop_wine_session() {

@@ -1,0 +1,48 @@
+// A dialog of the program seen from the driver's process: its controls found by id, edit boxes
+// filled and read with WM_SETTEXT and WM_GETTEXT, buttons clicked with BM_CLICK. Every message is
+// sent with a time bound; a program that does not answer ends the running case as hung.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct ControlInfo {
+  HWND window;
+  int id;  // the 16-bit control id of the template, -1 for the unnamed ones
+  std::string className;
+  std::string text;
+  LONG style;
+};
+
+class DialogWindow {
+ public:
+  explicit DialogWindow(HWND window) : window_(window) {}
+  HWND Handle() const { return window_; }
+  std::string Caption() const;
+  bool Exists() const { return IsWindow(window_) != FALSE; }
+
+  // The child windows in creation order, which is template order.
+  std::vector<ControlInfo> Controls() const;
+  // The control with this id; ends the running case if there is none.
+  HWND Control(int id) const;
+
+  // The whole text of a box.
+  std::string Text(int id) const;
+  // The text as GetDlgItemTextA with this buffer size gives it to the program itself.
+  std::string TextRead(int id, std::size_t bufferSize) const;
+  void SetText(int id, const std::string& text) const;
+  // A click on a button; returns after the program has handled it.
+  void Click(int id) const;
+  bool Checked(int id) const;
+
+ private:
+  HWND window_;
+};
+
+// Sends a message and waits at most kAnswerBoundMs for the answer; a missing answer is recorded as
+// a hang of the program and ends the running case.
+constexpr unsigned kAnswerBoundMs = 5000;
+LRESULT SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,180 @@
+#include "reference_des.h"
+
+#include <cstddef>
+
+namespace {
+
+// Tables of FIPS 46-3. In a permutation table, output bit i (counted from 1 at the most significant
+// end) is input bit table[i - 1].
+constexpr int kInitialPermutation[64] = {
+    58, 50, 42, 34, 26, 18, 10, 2,  60, 52, 44, 36, 28, 20, 12, 4,  62, 54, 46, 38, 30, 22,
+    14, 6,  64, 56, 48, 40, 32, 24, 16, 8,  57, 49, 41, 33, 25, 17, 9,  1,  59, 51, 43, 35,
+    27, 19, 11, 3,  61, 53, 45, 37, 29, 21, 13, 5,  63, 55, 47, 39, 31, 23, 15, 7};
+constexpr int kPermutationP[32] = {16, 7, 20, 21, 29, 12, 28, 17, 1,  15, 23, 26, 5,  18, 31, 10,
+                                   2,  8, 24, 14, 32, 27, 3,  9,  19, 13, 30, 6,  22, 11, 4,  25};
+constexpr int kPermutedChoice1[56] = {57, 49, 41, 33, 25, 17, 9,  1,  58, 50, 42, 34, 26, 18,
+                                      10, 2,  59, 51, 43, 35, 27, 19, 11, 3,  60, 52, 44, 36,
+                                      63, 55, 47, 39, 31, 23, 15, 7,  62, 54, 46, 38, 30, 22,
+                                      14, 6,  61, 53, 45, 37, 29, 21, 13, 5,  28, 20, 12, 4};
+constexpr int kPermutedChoice2[48] = {
+    14, 17, 11, 24, 1,  5,  3,  28, 15, 6,  21, 10, 23, 19, 12, 4,  26, 8,  16, 7,  27, 20, 13, 2,
+    41, 52, 31, 37, 47, 55, 30, 40, 51, 45, 33, 48, 44, 49, 39, 56, 34, 53, 46, 42, 50, 36, 29, 32};
+// S1 to S8, each as four rows of sixteen columns.
+constexpr int kSubstitution[8][4][16] = {{{14, 4, 13, 1, 2, 15, 11, 8, 3, 10, 6, 12, 5, 9, 0, 7},
+                                          {0, 15, 7, 4, 14, 2, 13, 1, 10, 6, 12, 11, 9, 5, 3, 8},
+                                          {4, 1, 14, 8, 13, 6, 2, 11, 15, 12, 9, 7, 3, 10, 5, 0},
+                                          {15, 12, 8, 2, 4, 9, 1, 7, 5, 11, 3, 14, 10, 0, 6, 13}},
+                                         {{15, 1, 8, 14, 6, 11, 3, 4, 9, 7, 2, 13, 12, 0, 5, 10},
+                                          {3, 13, 4, 7, 15, 2, 8, 14, 12, 0, 1, 10, 6, 9, 11, 5},
+                                          {0, 14, 7, 11, 10, 4, 13, 1, 5, 8, 12, 6, 9, 3, 2, 15},
+                                          {13, 8, 10, 1, 3, 15, 4, 2, 11, 6, 7, 12, 0, 5, 14, 9}},
+                                         {{10, 0, 9, 14, 6, 3, 15, 5, 1, 13, 12, 7, 11, 4, 2, 8},
+                                          {13, 7, 0, 9, 3, 4, 6, 10, 2, 8, 5, 14, 12, 11, 15, 1},
+                                          {13, 6, 4, 9, 8, 15, 3, 0, 11, 1, 2, 12, 5, 10, 14, 7},
+                                          {1, 10, 13, 0, 6, 9, 8, 7, 4, 15, 14, 3, 11, 5, 2, 12}},
+                                         {{7, 13, 14, 3, 0, 6, 9, 10, 1, 2, 8, 5, 11, 12, 4, 15},
+                                          {13, 8, 11, 5, 6, 15, 0, 3, 4, 7, 2, 12, 1, 10, 14, 9},
+                                          {10, 6, 9, 0, 12, 11, 7, 13, 15, 1, 3, 14, 5, 2, 8, 4},
+                                          {3, 15, 0, 6, 10, 1, 13, 8, 9, 4, 5, 11, 12, 7, 2, 14}},
+                                         {{2, 12, 4, 1, 7, 10, 11, 6, 8, 5, 3, 15, 13, 0, 14, 9},
+                                          {14, 11, 2, 12, 4, 7, 13, 1, 5, 0, 15, 10, 3, 9, 8, 6},
+                                          {4, 2, 1, 11, 10, 13, 7, 8, 15, 9, 12, 5, 6, 3, 0, 14},
+                                          {11, 8, 12, 7, 1, 14, 2, 13, 6, 15, 0, 9, 10, 4, 5, 3}},
+                                         {{12, 1, 10, 15, 9, 2, 6, 8, 0, 13, 3, 4, 14, 7, 5, 11},
+                                          {10, 15, 4, 2, 7, 12, 9, 5, 6, 1, 13, 14, 0, 11, 3, 8},
+                                          {9, 14, 15, 5, 2, 8, 12, 3, 7, 0, 4, 10, 1, 13, 11, 6},
+                                          {4, 3, 2, 12, 9, 5, 15, 10, 11, 14, 1, 7, 6, 0, 8, 13}},
+                                         {{4, 11, 2, 14, 15, 0, 8, 13, 3, 12, 9, 7, 5, 10, 6, 1},
+                                          {13, 0, 11, 7, 4, 9, 1, 10, 14, 3, 5, 12, 2, 15, 8, 6},
+                                          {1, 4, 11, 13, 12, 3, 7, 14, 10, 15, 6, 8, 0, 5, 9, 2},
+                                          {6, 11, 13, 8, 1, 4, 10, 7, 9, 5, 0, 15, 14, 2, 3, 12}},
+                                         {{13, 2, 8, 4, 6, 15, 11, 1, 10, 9, 3, 14, 5, 0, 12, 7},
+                                          {1, 15, 13, 8, 10, 3, 7, 4, 12, 5, 6, 11, 0, 14, 9, 2},
+                                          {7, 11, 4, 1, 9, 12, 14, 2, 0, 6, 10, 13, 15, 3, 5, 8},
+                                          {2, 1, 14, 7, 4, 10, 8, 13, 15, 12, 9, 0, 3, 5, 6, 11}}};
+
+// Bit n (1 = most significant) of a value that is width bits wide.
+std::uint64_t BitAt(std::uint64_t value, int width, int n) { return (value >> (width - n)) & 1; }
+
+template <std::size_t N>
+std::uint64_t Permute(std::uint64_t input, int inputWidth, const int (&table)[N]) {
+  std::uint64_t output = 0;
+  for (int position : table) output = (output << 1) | BitAt(input, inputWidth, position);
+  return output;
+}
+
+// The inverse of the initial permutation, found by sending each bit through it.
+std::uint64_t InverseInitialPermute(std::uint64_t input) {
+  std::uint64_t output = 0;
+  for (int i = 0; i < 64; ++i) output |= BitAt(input, 64, i + 1) << (64 - kInitialPermutation[i]);
+  return output;
+}
+
+// E: the 32-bit half becomes eight 6-bit groups, group g holding bits 4g to 4g + 5 (1-based, bit 0
+// being bit 32 and bit 33 being bit 1).
+std::uint64_t Expand(std::uint32_t half) {
+  std::uint64_t output = 0;
+  for (int g = 0; g < 8; ++g) {
+    for (int k = 0; k < 6; ++k) {
+      int n = (4 * g + k + 31) % 32 + 1;
+      output = (output << 1) | BitAt(half, 32, n);
+    }
+  }
+  return output;
+}
+
+std::uint32_t CipherFunction(std::uint32_t half, std::uint64_t roundKey) {
+  std::uint64_t mixed = Expand(half) ^ roundKey;
+  std::uint64_t substituted = 0;
+  for (int box = 0; box < 8; ++box) {
+    unsigned group = static_cast<unsigned>(mixed >> (42 - 6 * box)) & 0x3F;
+    unsigned row = ((group >> 4) & 2) | (group & 1);
+    unsigned column = (group >> 1) & 0xF;
+    substituted = (substituted << 4) | static_cast<unsigned>(kSubstitution[box][row][column]);
+  }
+  return static_cast<std::uint32_t>(Permute(substituted, 32, kPermutationP));
+}
+
+std::uint32_t RotateLeft28(std::uint32_t half, int count) {
+  return ((half << count) | (half >> (28 - count))) & 0x0FFFFFFF;
+}
+
+}  // namespace
+
+ReferenceDes::ReferenceDes(Block key, const ShiftSchedule& shifts) : roundKeys_{} {
+  std::uint64_t permuted = Permute(key, 64, kPermutedChoice1);
+  auto c = static_cast<std::uint32_t>(permuted >> 28);
+  auto d = static_cast<std::uint32_t>(permuted & 0x0FFFFFFF);
+  for (int round = 0; round < 16; ++round) {
+    c = RotateLeft28(c, shifts[round]);
+    d = RotateLeft28(d, shifts[round]);
+    roundKeys_[round] = Permute((std::uint64_t{c} << 28) | d, 56, kPermutedChoice2);
+  }
+}
+
+Block ReferenceDes::Crypt(Block input, bool decrypt) const {
+  Block permuted = Permute(input, 64, kInitialPermutation);
+  auto left = static_cast<std::uint32_t>(permuted >> 32);
+  auto right = static_cast<std::uint32_t>(permuted);
+  for (int round = 0; round < 16; ++round) {
+    std::uint64_t key = roundKeys_[decrypt ? 15 - round : round];
+    std::uint32_t next = left ^ CipherFunction(right, key);
+    left = right;
+    right = next;
+  }
+  // The halves are exchanged once more before the final permutation.
+  return InverseInitialPermute((std::uint64_t{right} << 32) | left);
+}
+
+Block ReferenceDes::Encrypt(Block plain) const { return Crypt(plain, false); }
+Block ReferenceDes::Decrypt(Block cipher) const { return Crypt(cipher, true); }
+
+Block BlockOfText(const std::string& text) {
+  Block block = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    block = (block << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+  }
+  return block;
+}
+
+std::string BytesOfBlock(Block block) {
+  std::string bytes(8, '\0');
+  for (int i = 7; i >= 0; --i, block >>= 8) bytes[i] = static_cast<char>(block & 0xFF);
+  return bytes;
+}
+
+namespace {
+
+// The tail rule, the same both ways: the r tail bytes XORed with the first r bytes of the
+// encryption of the last whole ciphertext block.
+std::string TailXor(const ReferenceDes& des, const std::string& lastWholeCipher,
+                    const std::string& tail) {
+  std::string pad = BytesOfBlock(des.Encrypt(BlockOfText(lastWholeCipher)));
+  std::string out = tail;
+  for (std::size_t i = 0; i < tail.size(); ++i) out[i] = static_cast<char>(tail[i] ^ pad[i]);
+  return out;
+}
+
+}  // namespace
+
+std::string TailModeEncrypt(const ReferenceDes& des, const std::string& message) {
+  if (message.size() < 8) return BytesOfBlock(des.Encrypt(BlockOfText(message)));
+  std::string cipher;
+  std::size_t whole = message.size() / 8 * 8;
+  for (std::size_t i = 0; i < whole; i += 8) {
+    cipher += BytesOfBlock(des.Encrypt(BlockOfText(message.substr(i, 8))));
+  }
+  return cipher + TailXor(des, cipher.substr(whole - 8), message.substr(whole));
+}
+
+std::string TailModeDecrypt(const ReferenceDes& des, const std::string& cipher) {
+  if (cipher.size() < 8) {
+    return BytesOfBlock(des.Decrypt(BlockOfText(cipher))).substr(0, cipher.size());
+  }
+  std::string plain;
+  std::size_t whole = cipher.size() / 8 * 8;
+  for (std::size_t i = 0; i < whole; i += 8) {
+    plain += BytesOfBlock(des.Decrypt(BlockOfText(cipher.substr(i, 8))));
+  }
+  return plain + TailXor(des, cipher.substr(whole - 8, 8), cipher.substr(whole));
+}

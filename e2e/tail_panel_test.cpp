@@ -1,0 +1,222 @@
+// The tail panel: texts of up to 1023 bytes in the any-length mode, shown as characters or as 16
+// hexadecimal digits a block. Expected answers come from the driver's reference DES and its own
+// tail rule.
+#include <string>
+#include <vector>
+
+#include "byte_text.h"
+#include "case_search.h"
+#include "harness.h"
+#include "morrowgate_ids.h"
+#include "panels.h"
+#include "program_session.h"
+#include "reference_des.h"
+
+namespace {
+
+std::string TailCipher(const std::string& key, const std::string& plain) {
+  return TailModeEncrypt(ReferenceDes(BlockOfText(key), kStandardShifts), plain);
+}
+
+std::string TailPlain(const std::string& key, const std::string& cipher) {
+  return TailModeDecrypt(ReferenceDes(BlockOfText(key), kStandardShifts), cipher);
+}
+
+// A printable ASCII text of the given length, different for each length.
+std::string SampleText(std::size_t length) {
+  std::string text;
+  for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('!' + (i * 7 + length) % 94);
+  return text;
+}
+
+bool HasNoZeroByte(const std::string& bytes) { return bytes.find('\0') == std::string::npos; }
+
+}  // namespace
+
+// Lengths on both sides of block boundaries, up to 1023 bytes: the hexadecimal form shows 16 digits
+// for each started block, and Decrypt of those digits gives the plaintext back, also for the 2048
+// digits of a 1023-byte plaintext.
+E2E_TEST(tail, hex_form_lengths_around_block_boundaries) {
+  const std::size_t lengths[] = {0,   1,   7,   8,   9,   15,  16,  17,   63,   64,   65,  127,
+                                 128, 129, 504, 505, 511, 512, 513, 1015, 1016, 1022, 1023};
+  ProgramSession program;
+  TailPanel panel(program);
+  panel.ChooseHex();
+  for (std::size_t length : lengths) {
+    FailureContext context("length " + std::to_string(length));
+    std::string plain = SampleText(length);
+    std::string key = FindKeyText("hex", [&](const std::string& candidate) {
+      return HasNoZeroByte(TailCipher(candidate, plain));
+    });
+    std::string shown = panel.Encrypt(key, plain);
+    CHECK_EQ(shown, BlockHexOfBytes(TailCipher(key, plain)));
+    CHECK_EQ(shown.size(), 16 * (((length < 8 ? 8 : length) + 7) / 8));
+    CHECK_EQ(panel.Decrypt(shown), plain);
+  }
+  program.CancelDialog();
+  program.Quit();
+}
+
+// The character form writes the ciphertext bytes into the box. Short texts whose ciphertext the box
+// shows unchanged come back whole; for longer ones the box holds what it makes of the bytes, and
+// Decrypt deciphers exactly that.
+E2E_TEST(tail, chars_form_lengths) {
+  ProgramSession program;
+  TailPanel panel(program);
+  for (std::size_t length : {0, 3, 8, 9, 12, 16}) {
+    FailureContext context("length " + std::to_string(length));
+    std::string plain = SampleText(length);
+    std::string key = FindKeyText("chr", [&](const std::string& candidate) {
+      return ShowsUnchanged(TailCipher(candidate, plain));
+    });
+    std::string cipher = TailCipher(key, plain);
+    CHECK_EQ(panel.Encrypt(key, plain), cipher);
+    CHECK_EQ(panel.Decrypt(cipher), plain);
+  }
+  for (std::size_t length : {100, 511, 1023}) {
+    FailureContext context("length " + std::to_string(length));
+    std::string plain = SampleText(length);
+    std::string key = FindKeyText("lng", [&](const std::string& candidate) {
+      return HasNoZeroByte(TailCipher(candidate, plain));
+    });
+    std::string shown = panel.Encrypt(key, plain);
+    CHECK_EQ(shown, AsBoxShows(TailCipher(key, plain)));
+    CHECK_EQ(panel.Decrypt(shown), AsBoxShows(TailPlain(key, shown)));
+  }
+  program.CancelDialog();
+  program.Quit();
+}
+
+// A zero byte at position z ends the ciphertext: both forms show the bytes before it, the
+// hexadecimal form completes their last block with "0" digits, and Decrypt deciphers those z bytes.
+E2E_TEST(tail, zero_byte_in_the_ciphertext_ends_it) {
+  const std::string plain = SampleText(20);
+  ProgramSession program;
+  TailPanel panel(program);
+  for (std::size_t zeroAt : {0, 8, 11}) {
+    FailureContext context("zero byte at " + std::to_string(zeroAt));
+    std::string key = FindKeyText("nul", [&](const std::string& candidate) {
+      std::string cipher = TailCipher(candidate, plain);
+      return cipher.find('\0') == zeroAt && ShowsUnchanged(cipher.substr(0, zeroAt));
+    });
+    std::string before = TailCipher(key, plain).substr(0, zeroAt);
+    CHECK_EQ(panel.Encrypt(key, plain), before);
+    CHECK_EQ(panel.Decrypt(before), AsBoxShows(TailPlain(key, before)));
+  }
+  panel.ChooseHex();
+  for (std::size_t zeroAt : {0, 8, 11}) {
+    FailureContext context("hexadecimal, zero byte at " + std::to_string(zeroAt));
+    std::string key = FindKeyText("nul", [&](const std::string& candidate) {
+      return TailCipher(candidate, plain).find('\0') == zeroAt;
+    });
+    std::string before = TailCipher(key, plain).substr(0, zeroAt);
+    std::string shown = panel.Encrypt(key, plain);
+    CHECK_EQ(shown, BlockHexOfBytes(before));
+    CHECK_EQ(panel.Decrypt(shown), AsBoxShows(TailPlain(key, before)));
+  }
+  program.CancelDialog();
+  program.Quit();
+}
+
+// Hexadecimal text read group by group: a short last group is completed with "0" digits, each
+// decoded block is taken up to its first zero byte, and lowercase digits count as uppercase.
+E2E_TEST(tail, hex_text_groups_short_and_with_zero_bytes) {
+  const std::string key = "groups";
+  struct Case {
+    std::string typed;
+    std::string bytes;  // the ciphertext the text stands for
+  };
+  const std::vector<Case> cases = {{"123", "\x12\x30"},
+                                   {"0", ""},
+                                   {"", ""},
+                                   {"41420043444546474849", "ABHI"},
+                                   {"4a4b4c4d4e4f5051", "JKLMNOPQ"},
+                                   {"4A4B4C4D4E4F5051", "JKLMNOPQ"},
+                                   {"4A4B4C4D4E4F505152", "JKLMNOPQR"}};
+  ProgramSession program;
+  TailPanel panel(program);
+  panel.ChooseHex();
+  panel.Encrypt(key, "");
+  for (const Case& row : cases) {
+    FailureContext context("typed " + row.typed);
+    CHECK_EQ(panel.Decrypt(row.typed), AsBoxShows(TailPlain(key, row.bytes)));
+  }
+  program.CancelDialog();
+  program.Quit();
+}
+
+// The one radio button checks itself; a second click leaves it checked.
+E2E_TEST(tail, hex_radio_stays_checked_after_a_second_click) {
+  ProgramSession program;
+  TailPanel panel(program);
+  panel.ChooseHex();
+  panel.Window().Click(kTailHexForm);
+  CHECK(panel.Window().Checked(kTailHexForm));
+  CHECK_EQ(panel.Encrypt("radio", "twice"), BlockHexOfBytes(TailCipher("radio", "twice")));
+  program.CancelDialog();
+  program.Quit();
+}
+
+// Each clear command empties its boxes only; the radio button and the key in the engine stay, and
+// Decrypt of the emptied ciphertext box gives the empty text.
+E2E_TEST(tail, clear_commands_empty_their_boxes_only) {
+  ProgramSession program;
+  TailPanel panel(program);
+  const DialogWindow& window = panel.Window();
+  panel.ChooseHex();
+  const std::string plain = "kept across the clear commands";
+  std::string shown = panel.Encrypt("clearkey", plain);
+  struct Clear {
+    int button;
+    bool plainEmptied, cipherEmptied, keyEmptied;
+  };
+  for (Clear clear :
+       {Clear{kTailClearPlain, true, false, false}, Clear{kTailClearCipher, false, true, false},
+        Clear{kTailClearAll, true, true, true}}) {
+    FailureContext context("button " + std::to_string(clear.button));
+    window.SetText(kTailKeyBox, "clearkey");
+    window.SetText(kTailPlainBox, plain);
+    window.SetText(kTailCipherBox, shown);
+    window.Click(clear.button);
+    CHECK_EQ(window.Text(kTailPlainBox), clear.plainEmptied ? "" : plain);
+    CHECK_EQ(window.Text(kTailCipherBox), clear.cipherEmptied ? "" : shown);
+    CHECK_EQ(window.Text(kTailKeyBox), clear.keyEmptied ? "" : std::string("clearkey"));
+    CHECK(window.Checked(kTailHexForm));
+  }
+  window.SetText(kTailPlainBox, "not yet cleared");
+  window.Click(kTailDecrypt);
+  CHECK_EQ(window.Text(kTailPlainBox), std::string());
+  CHECK_EQ(panel.Decrypt(shown), plain);
+  program.CancelDialog();
+  program.Quit();
+}
+
+// Slot 0 is one for both panels: Decrypt in either deciphers with the key of the last Encrypt in
+// either, and before any Encrypt with the all-zero key.
+E2E_TEST(tail, key_slot_is_shared_with_the_standard_panel) {
+  ProgramSession program;
+  {
+    TailPanel tail(program);
+    tail.ChooseHex();
+    const std::string early = "before any key";
+    CHECK_EQ(tail.Decrypt(BlockHexOfBytes(TailCipher("", early))), early);
+    tail.Encrypt("tailkey", "");
+  }
+  program.CancelDialog();
+  {
+    StandardPanel standard(program);
+    standard.Choose(BoxForm::Hex);
+    std::string cipher = TailCipher("tailkey", "8 bytes!");
+    CHECK_EQ(standard.Decrypt(HexOfBytes(cipher)), std::string("8 bytes!"));
+    standard.Encrypt("stdkey", "");
+  }
+  program.CancelDialog();
+  {
+    TailPanel tail(program);
+    tail.ChooseHex();
+    const std::string plain = "deciphered with the standard panel's key";
+    CHECK_EQ(tail.Decrypt(BlockHexOfBytes(TailCipher("stdkey", plain))), plain);
+  }
+  program.CancelDialog();
+  program.Quit();
+}
