@@ -29,17 +29,20 @@ start_wine_session() {
   trap stop_wine_session EXIT
   mkdir -p "$WINEPREFIX"
   [[ -f "$WINEPREFIX/system.reg" ]] || wineboot -i >/dev/null 2>&1
-  wineserver -w
-  # One Wine server for the whole session, so that no program pays for starting it. The first
-  # program of a fresh server starts Wine's background services, which keep that program's output
-  # open: let that be a registry command writing to /dev/null.
-  wineserver -p
   if [[ -n "$desktop" ]]; then
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d "$desktop" /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$desktop" /d 1024x768 /f >/dev/null 2>&1
   else
     wine reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1 || true
   fi
+  # The server saves the settings when its last program ends; the desktop process that a new
+  # prefix started goes with it, so the next one is made with the settings above.
+  wineserver -w
+  # One Wine server for the whole session, so that no program pays for starting it. The first
+  # program of a fresh server starts Wine's background services, which keep that program's output
+  # open: let that be a registry query writing to /dev/null.
+  wineserver -p
+  wine reg query 'HKCU\Software\Wine\Explorer' >/dev/null 2>&1 || true
 }
 
 stop_wine_session() {
