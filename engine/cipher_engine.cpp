@@ -14,8 +14,6 @@ CipherEngine theEngine;
 
 namespace {
 
-constexpr unsigned kBlockBytes = 8;
-constexpr unsigned kBlockBits = 64;
 constexpr unsigned kHalfBits = 32;
 constexpr unsigned kKeyHalfBits = 28;
 constexpr unsigned kRounds = 16;

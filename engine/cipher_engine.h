@@ -10,6 +10,11 @@
 // key or block pointer, and bit arrays holding only 0s and 1s.
 #pragma once
 
+// One block: 8 bytes, a bit array of 64 entries, 16 hexadecimal digits.
+inline constexpr unsigned kBlockBytes = 8;
+inline constexpr unsigned kBlockBits = 64;
+inline constexpr unsigned kBlockDigits = 16;
+
 struct CipherEngine {
   // Bit arrays. None of these touches an engine field.
 

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr unsigned kBlockBits = 64;
-constexpr std::size_t kBlockBytes = 8;
-constexpr std::size_t kBlockDigits = 16;
-
 // The block that a ciphertext box in the hexadecimal form stands for: its first 16 characters as
 // digits, missing ones counting as 0. HexToBits rewrites the digits it reads, so it gets a copy.
 void HexBlock(const char* cipherBoxText, char (&block)[kBlockBytes]) {

@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr unsigned kBlockBits = 64;
-constexpr std::size_t kBlockBytes = 8;
-constexpr std::size_t kBlockDigits = 16;
-
 // The plaintext box gives at most this many bytes, so a ciphertext has at most as many too.
 constexpr std::size_t kPlainLimit = 1023;
 // Decrypt reads at most this many bytes of the ciphertext box: the 2048 digits of the longest
