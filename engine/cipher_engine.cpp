@@ -18,17 +18,93 @@ constexpr unsigned kHalfBits = 32;
 constexpr unsigned kKeyHalfBits = 28;
 constexpr unsigned kRounds = 16;
 
-// Output entry i copies input entry table[i] - 1. Written out entry by entry at compile time, so
-// that with the table's positions known every entry becomes one load and one store.
-template <std::size_t N, std::size_t... I>
-void PermuteEntries(const unsigned char (&table)[N], const char* in, char* out,
-                    std::index_sequence<I...>) {
-  ((out[I] = in[table[I] - 1]), ...);
+// Entries 8k ... 8k + 7 of a bit array as one machine word, entry 8k + j in byte j. The stages of
+// the block transform hand their results on a word at a time: a word read straight after its
+// entries were stored one by one cannot be forwarded from the processor's store buffer and waits
+// until they reach the cache, and that wait would fall on every step of every round. For the same
+// reason the engine is built without automatic vectorisation, which would read two such words at
+// once.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "The engine's word operations take entry 8k + j to be byte j of a little-endian word."
+#endif
+
+std::uint64_t LoadWord(const char* bits) {
+  std::uint64_t word;
+  std::memcpy(&word, bits, 8);
+  return word;
 }
 
+void StoreWord(char* bits, std::uint64_t word) { std::memcpy(bits, &word, 8); }
+
+// count is a multiple of 8.
+void CopyWords(const char* from, char* to, unsigned count) {
+  for (unsigned k = 0; k < count; k += 8) StoreWord(to + k, LoadWord(from + k));
+}
+
+// Output entry i copies input entry table[i] - 1. The outputs are gathered into words from
+// pieces: consecutive outputs copying consecutive inputs, within one output word and one group of
+// four inputs. A piece of one entry is read as a byte and a longer one as its group of four, so
+// that every read lies within what a single earlier store wrote (the stages store four or eight
+// entries at a time). The pieces are found at compile time.
+struct Piece {
+  unsigned char out;
+  unsigned char in;
+  unsigned char length;
+};
+
 template <std::size_t N>
-void Permute(const unsigned char (&table)[N], const char* in, char* out) {
-  PermuteEntries(table, in, out, std::make_index_sequence<N>{});
+struct Pieces {
+  Piece piece[N];
+  std::size_t count;
+};
+
+template <std::size_t N>
+constexpr Pieces<N> FindPieces(const unsigned char (&table)[N]) {
+  Pieces<N> pieces{};
+  for (std::size_t i = 0; i < N;) {
+    const std::size_t in = table[i] - 1u;
+    std::size_t length = 1;
+    while (i + length < N && (i + length) % 8 != 0 && (in + length) % 4 != 0 &&
+           table[i + length] - 1u == in + length) {
+      ++length;
+    }
+    pieces.piece[pieces.count++] = {static_cast<unsigned char>(i), static_cast<unsigned char>(in),
+                                    static_cast<unsigned char>(length)};
+    i += length;
+  }
+  return pieces;
+}
+
+template <const auto& table>
+inline constexpr auto kPieces = FindPieces(table);
+
+// The entries of one piece, shifted to their place in its output word.
+template <std::size_t Out, std::size_t In, std::size_t Length>
+std::uint64_t TakePiece(const char* in) {
+  std::uint64_t entries;
+  if constexpr (Length == 1) {
+    entries = static_cast<unsigned char>(in[In]);
+  } else {
+    std::uint32_t group;
+    std::memcpy(&group, in + In / 4 * 4, 4);
+    entries = (group >> (8 * (In % 4))) & ((std::uint64_t{1} << (8 * Length)) - 1);
+  }
+  return entries << (8 * (Out % 8));
+}
+
+template <const auto& table, std::size_t... P>
+void PermutePieces(const char* in, char* out, std::index_sequence<P...>) {
+  constexpr std::size_t kWords = sizeof table / 8;
+  constexpr auto& pieces = kPieces<table>.piece;
+  std::uint64_t words[kWords] = {};
+  ((words[pieces[P].out / 8] |= TakePiece<pieces[P].out, pieces[P].in, pieces[P].length>(in)), ...);
+  for (std::size_t k = 0; k < kWords; ++k) StoreWord(out + 8 * k, words[k]);
+}
+
+// Every permutation table has a multiple of 8 entries.
+template <const auto& table>
+void Permute(const char* in, char* out) {
+  PermutePieces<table>(in, out, std::make_index_sequence<kPieces<table>.count>{});
 }
 
 // PC-2 applied to the key halves after a total left rotation of `rotation` places. Each half is
@@ -59,22 +135,34 @@ void TransformBlock(const CipherEngine& engine, const char* block, int slot, boo
   }
   // The preoutput is R16 L16: the halves are exchanged once more after the last round.
   char preoutput[kBlockBits];
-  std::memcpy(preoutput, right, kHalfBits);
-  std::memcpy(preoutput + kHalfBits, left, kHalfBits);
-  Permute(kFinalPermutation, preoutput, resultBits);
+  CopyWords(right, preoutput, kHalfBits);
+  CopyWords(left, preoutput + kHalfBits, kHalfBits);
+  Permute<kFinalPermutation>(preoutput, resultBits);
   CipherEngine::PackBits(resultBytes, resultBits, kBlockBits);
 }
 
 // Box b takes input entries 6b ... 6b + 5 as x0 ... x5: the row is x0 x5 and the column x1 ... x4
-// read as binary numbers. Written out box by box so that every offset is a constant.
+// read as binary numbers, so the index within the box is x0 x5 x1 x2 x3 x4 read as one number. The
+// six entries are taken from the input's words into one word with xj in byte j; a multiplication
+// then carries each xj to its bit among the top six, every product landing on a bit of its own,
+// so that nothing carries over. Entries of the next box in bytes 6 and 7 land above bit 63.
+constexpr std::uint64_t kGatherIndex = (std::uint64_t{1} << 63) | (std::uint64_t{1} << 53) |
+                                       (std::uint64_t{1} << 44) | (std::uint64_t{1} << 35) |
+                                       (std::uint64_t{1} << 26) | (std::uint64_t{1} << 22);
+
+template <std::size_t Box>
+unsigned SBoxIndex(const char* in) {
+  constexpr std::size_t kFirst = 6 * Box;
+  constexpr std::size_t kWordStart = kFirst / 8 * 8;
+  constexpr std::size_t kShift = 8 * (kFirst % 8);
+  std::uint64_t entries = LoadWord(in + kWordStart) >> kShift;
+  if constexpr (kFirst % 8 > 2) entries |= LoadWord(in + kWordStart + 8) << (64 - kShift);
+  return static_cast<unsigned>((entries * kGatherIndex) >> 58);
+}
+
 template <std::size_t... Box>
 void SubstituteBoxes(const char* in, char* out, std::index_sequence<Box...>) {
-  const auto lookUp = [](const char* x, unsigned box) {
-    const unsigned row = 2u * x[0] + x[5];
-    const unsigned column = 8u * x[1] + 4u * x[2] + 2u * x[3] + x[4];
-    return kSBoxes[box * 64 + row * 16 + column];
-  };
-  (CipherEngine::NibbleBits(lookUp(in + 6 * Box, Box), out + 4 * Box), ...);
+  (CipherEngine::NibbleBits(kSBoxes[Box * 64 + SBoxIndex<Box>(in)], out + 4 * Box), ...);
 }
 
 // Copies up to 7 trailing bytes to the start of an otherwise zero block.
@@ -100,10 +188,11 @@ void CipherEngine::SpreadBits(const char* bytes, char* bits, unsigned count) {
 }
 
 void CipherEngine::PackBits(char* bytes, const char* bits, unsigned count) {
+  // A word's entry j, 0 or 1 in byte j, is multiplied onto bit 63 - j, every product on a bit of
+  // its own; the top byte is then the packed byte, entry 0 as its most significant bit.
+  constexpr std::uint64_t kGatherByte = 0x8040201008040201u;
   for (unsigned k = 0; k < count / 8; ++k) {
-    unsigned byte = 0;
-    for (unsigned j = 0; j < 8; ++j) byte |= static_cast<unsigned>(bits[8 * k + j]) << (7 - j);
-    bytes[k] = static_cast<char>(byte);
+    bytes[k] = static_cast<char>((LoadWord(bits + 8 * k) * kGatherByte) >> 56);
   }
 }
 
@@ -118,17 +207,8 @@ void CipherEngine::NibbleBits(int value, char* bits) {
 }
 
 void CipherEngine::XorBits(const char* first, const char* second, unsigned count, char* out) {
-  // Eight entries at a time through a machine word; memcpy keeps this free of aliasing and
-  // alignment assumptions and compiles to plain loads and stores.
   unsigned i = 0;
-  for (; i + 8 <= count; i += 8) {
-    std::uint64_t a;
-    std::uint64_t b;
-    std::memcpy(&a, first + i, 8);
-    std::memcpy(&b, second + i, 8);
-    a ^= b;
-    std::memcpy(out + i, &a, 8);
-  }
+  for (; i + 8 <= count; i += 8) StoreWord(out + i, LoadWord(first + i) ^ LoadWord(second + i));
   for (; i < count; ++i) out[i] = static_cast<char>(first[i] ^ second[i]);
 }
 
@@ -136,7 +216,7 @@ void CipherEngine::LoadKey(const char* keyText, int slot) {
   char keyBits[kBlockBits];
   SpreadBits(keyText, keyBits, kBlockBits);
   char permutedKey[2 * kKeyHalfBits];
-  Permute(kPermutedChoice1, keyBits, permutedKey);
+  Permute<kPermutedChoice1>(keyBits, permutedKey);
   MakeRoundKeys(permutedKey, slot);
 }
 
@@ -175,21 +255,21 @@ void CipherEngine::FeistelRound(char* left, char* right, int round, int slot) co
   PermuteP(substituted, mixed);
   char newRight[kHalfBits];
   XorBits(mixed, left, kHalfBits, newRight);
-  std::memcpy(left, right, kHalfBits);
-  std::memcpy(right, newRight, kHalfBits);
+  CopyWords(right, left, kHalfBits);
+  CopyWords(newRight, right, kHalfBits);
 }
 
 void CipherEngine::InitialPermute(const char* in, char* out) {
-  Permute(kInitialPermutation, in, out);
+  Permute<kInitialPermutation>(in, out);
 }
 
-void CipherEngine::Expand(const char* in, char* out) { Permute(kExpansion, in, out); }
+void CipherEngine::Expand(const char* in, char* out) { Permute<kExpansion>(in, out); }
 
 void CipherEngine::Substitute(const char* in, char* out) {
   SubstituteBoxes(in, out, std::make_index_sequence<8>{});
 }
 
-void CipherEngine::PermuteP(const char* in, char* out) { Permute(kPermutationP, in, out); }
+void CipherEngine::PermuteP(const char* in, char* out) { Permute<kPermutationP>(in, out); }
 
 void CipherEngine::BitsToHex(char* text, const char* bits, unsigned count) {
   const unsigned digits = count / 4;

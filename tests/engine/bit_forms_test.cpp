@@ -104,6 +104,52 @@ void Permute(const unsigned char* table, unsigned entries, const char* in, char*
   for (unsigned i = 0; i < entries; ++i) out[i] = in[table[i] - 1];
 }
 
+// The permutation stages of a round and of the block, each against its table applied by the rule,
+// on every single-bit input and on random ones; nothing past the output may be written.
+struct PermutationStage {
+  const char* name;
+  void (*apply)(const char* in, char* out);
+  const unsigned char* table;
+  unsigned inputs;
+  unsigned outputs;
+};
+
+const PermutationStage kPermutationStages[] = {
+    {"InitialPermute", CipherEngine::InitialPermute, kInitialPermutation, 64, 64},
+    {"Expand", CipherEngine::Expand, kExpansion, 32, 48},
+    {"PermuteP", CipherEngine::PermuteP, kPermutationP, 32, 32},
+};
+
+std::vector<std::vector<char>> UnitAndRandomBits(unsigned entries, SeededRandom& random) {
+  std::vector<std::vector<char>> inputs;
+  for (unsigned k = 0; k < entries; ++k) {
+    inputs.emplace_back(entries, 0);
+    inputs.back()[k] = 1;
+  }
+  for (int i = 0; i < 50; ++i) {
+    inputs.emplace_back(entries);
+    for (char& bit : inputs.back()) bit = static_cast<char>(random.Below(2));
+  }
+  return inputs;
+}
+
+TEST(BitFormsTest, PermutationStagesFollowTheirTables) {
+  SeededRandom random;
+  SCOPED_TRACE(random.Replay());
+  for (const PermutationStage& stage : kPermutationStages) {
+    SCOPED_TRACE(stage.name);
+    for (const std::vector<char>& in : UnitAndRandomBits(stage.inputs, random)) {
+      char expected[64];
+      Permute(stage.table, stage.outputs, in.data(), expected);
+      char out[65];
+      std::memset(out, 7, sizeof out);
+      stage.apply(in.data(), out);
+      EXPECT_EQ(BitText(out, stage.outputs), BitText(expected, stage.outputs));
+      EXPECT_EQ(out[stage.outputs], 7) << "wrote past the output";
+    }
+  }
+}
+
 TEST(BitFormsTest, FinalPermutationUndoesInitialPermute) {
   SeededRandom random;
   SCOPED_TRACE(random.Replay());
@@ -154,6 +200,28 @@ TEST(BitFormsTest, SubstituteIndexesRowByOuterBitsAndColumnByInnerBits) {
         EXPECT_EQ(BitText(out + 4 * b, 4), BitText(expected, 4)) << "output of box " << b;
       }
     }
+  }
+}
+
+// All eight boxes at once on random inputs, so that each box's neighbours hold ones as well.
+TEST(BitFormsTest, SubstituteFollowsTheRowAndColumnRuleInEveryBox) {
+  SeededRandom random;
+  SCOPED_TRACE(random.Replay());
+  for (const std::vector<char>& in : UnitAndRandomBits(48, random)) {
+    char out[33];
+    std::memset(out, 7, sizeof out);
+    CipherEngine::Substitute(in.data(), out);
+    char expected[32];
+    for (unsigned box = 0; box < 8; ++box) {
+      const char* x = in.data() + 6 * box;
+      const unsigned row = 2u * x[0] + x[5];
+      const unsigned column = 8u * x[1] + 4u * x[2] + 2u * x[3] + x[4];
+      const unsigned value = kSBoxes[box * 64 + row * 16 + column];
+      for (unsigned k = 0; k < 4; ++k)
+        expected[4 * box + k] = static_cast<char>(value >> (3 - k) & 1);
+    }
+    EXPECT_EQ(BitText(out, 32), BitText(expected, 32)) << "input " << BitText(in.data(), 48);
+    EXPECT_EQ(out[32], 7) << "wrote past the output";
   }
 }
 
