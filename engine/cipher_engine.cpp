@@ -101,9 +101,9 @@ void PermutePieces(const char* in, char* out, std::index_sequence<P...>) {
   for (std::size_t k = 0; k < kWords; ++k) StoreWord(out + 8 * k, words[k]);
 }
 
-// Every permutation table has a multiple of 8 entries.
 template <const auto& table>
 void Permute(const char* in, char* out) {
+  static_assert(sizeof table % 8 == 0, "the outputs must fill whole words");
   PermutePieces<table>(in, out, std::make_index_sequence<kPieces<table>.count>{});
 }
 
