@@ -2,7 +2,6 @@
 // S-box indexing rules of FIPS 46-3.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -153,18 +152,8 @@ TEST(BitFormsTest, PermutationStagesFollowTheirTables) {
 TEST(BitFormsTest, FinalPermutationUndoesInitialPermute) {
   SeededRandom random;
   SCOPED_TRACE(random.Replay());
-  std::vector<std::array<char, 64>> inputs;
-  for (unsigned k = 0; k < 64; ++k) {  // each single bit, which pins down the whole permutation
-    std::array<char, 64> unit{};
-    unit[k] = 1;
-    inputs.push_back(unit);
-  }
-  for (int i = 0; i < 20; ++i) {
-    std::array<char, 64> bits;
-    for (char& bit : bits) bit = static_cast<char>(random.Below(2));
-    inputs.push_back(bits);
-  }
-  for (const auto& in : inputs) {
+  // Each single bit pins down the whole permutation.
+  for (const std::vector<char>& in : UnitAndRandomBits(64, random)) {
     char permuted[64];
     char restored[64];
     CipherEngine::InitialPermute(in.data(), permuted);
