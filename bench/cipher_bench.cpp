@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "engine/cipher_engine.h"
-#include "ui/tail_panel.h"
+#include "panels/tail_panel.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <random>
 #include <sstream>
 
-#include "cli/avalanche.h"
 #include "cli/commands.h"
 #include "cli/digit_strings.h"
 #include "cli/input_bytes.h"
@@ -16,6 +15,7 @@
 #include "cli/platform.h"
 #include "cli/text_encoding.h"
 #include "cli/usage_error.h"
+#include "lessons/avalanche.h"
 
 namespace {
 

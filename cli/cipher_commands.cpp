@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
-#include "cli/exact_cipher.h"
 #include "cli/input_bytes.h"
 #include "cli/language.h"
 #include "cli/output_forms.h"
@@ -12,6 +11,7 @@
 #include "cli/platform.h"
 #include "cli/usage_error.h"
 #include "cli/weak_key_warning.h"
+#include "lessons/exact_cipher.h"
 
 namespace {
 

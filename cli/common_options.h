@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/byte_forms.h"
 #include "cli/platform.h"
+#include "lessons/byte_forms.h"
 
 struct CommonOptions {
   std::string keyText;             // --key, as given

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cli/byte_forms.h"
+#include "lessons/byte_forms.h"
 
 // Two digits a byte, the high half first, in either case; an even number of digits.
 std::string BytesFromHex(const std::string& option, const std::string& digits);

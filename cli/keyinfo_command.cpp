@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "cli/commands.h"
-#include "cli/key_facts.h"
 #include "cli/language.h"
 #include "cli/output_forms.h"
 #include "cli/platform.h"
 #include "cli/text_encoding.h"
 #include "cli/usage_error.h"
 #include "engine/des_tables.h"
+#include "lessons/key_facts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "cli/byte_forms.h"
+#include "lessons/byte_forms.h"
 
 bool OutputFormFromName(const std::string& name, OutputForm& form) {
   if (name == "hex") {

@@ -1,7 +1,7 @@
 #include "cli/panel_boxes.h"
 
-#include "ui/standard_panel.h"
-#include "ui/tail_panel.h"
+#include "panels/standard_panel.h"
+#include "panels/tail_panel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cli/exact_cipher.h"
+#include "lessons/exact_cipher.h"
 
 enum class PanelForm { Hex, Binary, Chars };
 

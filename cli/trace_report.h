@@ -4,7 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "cli/trace.h"
+#include "lessons/trace.h"
 
 // The table, in the language of the run: bits grouped for reading, hexadecimal beside.
 std::string TraceTable(const BlockTrace& trace);

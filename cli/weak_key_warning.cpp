@@ -1,7 +1,7 @@
 #include "cli/weak_key_warning.h"
 
-#include "cli/key_facts.h"
 #include "cli/language.h"
+#include "lessons/key_facts.h"
 
 void WarnOfWeakKey(const BlockBytes& key) {
   const KeyFacts facts = FactsOf(key);

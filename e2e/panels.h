@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "panels/standard_panel.h"
 #include "program_session.h"
-#include "ui/standard_panel.h"
 
 class StandardPanel {
  public:

@@ -13,13 +13,13 @@
 #include "code_page.h"
 #include "driver_config.h"
 #include "harness.h"
+#include "panels/box_text.h"
+#include "panels/shift_rule_panel.h"
+#include "panels/standard_panel.h"
+#include "panels/tail_panel.h"
 #include "program_session.h"
 #include "resources/resource.h"
 #include "tests/support/seeded_random.h"
-#include "ui/box_text.h"
-#include "ui/shift_rule_panel.h"
-#include "ui/standard_panel.h"
-#include "ui/tail_panel.h"
 
 namespace {
 

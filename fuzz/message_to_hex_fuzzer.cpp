@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "fuzz_input.h"
+#include "panels/tail_panel.h"
 #include "tests/support/text_models.h"
-#include "ui/tail_panel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // In a buffer of exactly its own size, so that AddressSanitizer reports a read past its end.

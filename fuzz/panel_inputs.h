@@ -1,10 +1,10 @@
 // The standard panel's form, chosen by a byte of a fuzzer's input. How much of each text the tail
-// panel's commands read, the targets take from ui/tail_panel.h.
+// panel's commands read, the targets take from panels/tail_panel.h.
 #pragma once
 
 #include <cstdint>
 
-#include "ui/standard_panel.h"
+#include "panels/standard_panel.h"
 
 inline CipherForm ChosenForm(std::uint8_t byte) {
   constexpr CipherForm kForms[] = {CipherForm::Hex, CipherForm::Binary, CipherForm::Chars};

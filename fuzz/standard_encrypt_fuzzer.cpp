@@ -10,9 +10,9 @@
 
 #include "fuzz_input.h"
 #include "panel_inputs.h"
+#include "panels/standard_panel.h"
 #include "tests/support/openssl_des.h"
 #include "tests/support/text_models.h"
-#include "ui/standard_panel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "fuzz_input.h"
+#include "panels/tail_panel.h"
 #include "tests/support/openssl_des.h"
 #include "tests/support/text_models.h"
-#include "ui/tail_panel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input(data, size);

@@ -1,8 +1,8 @@
 // Dialog procedure of the shift-rule panel: OK applies the checked rule once and closes the panel;
 // a click on a radio button changes nothing by itself.
+#include "panels/shift_rule_panel.h"
 #include "resources/resource.h"
 #include "ui/panel_dialogs.h"
-#include "ui/shift_rule_panel.h"
 
 namespace {
 

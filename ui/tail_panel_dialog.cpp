@@ -1,10 +1,10 @@
 // Dialog procedure of the tail panel: reads the boxes and the hexadecimal button, hands them to
 // the panel's command logic and writes its result into the other box.
+#include "panels/box_text.h"
+#include "panels/tail_panel.h"
 #include "resources/resource.h"
-#include "ui/box_text.h"
 #include "ui/cipher_panel_dialog.h"
 #include "ui/panel_dialogs.h"
-#include "ui/tail_panel.h"
 
 namespace {
 

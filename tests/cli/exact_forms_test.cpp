@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/digit_strings.h"
-#include "cli/exact_cipher.h"
+#include "lessons/exact_cipher.h"
 #include "tests/support/bytes.h"
 #include "tests/support/openssl_des.h"
 #include "tests/support/seeded_random.h"

@@ -7,11 +7,11 @@
 
 #include "cli_process.h"
 #include "engine/cipher_engine.h"
+#include "panels/standard_panel.h"
+#include "panels/tail_panel.h"
 #include "tests/support/bytes.h"
 #include "tests/support/openssl_des.h"
 #include "tests/support/seeded_random.h"
-#include "ui/standard_panel.h"
-#include "ui/tail_panel.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // Decrypt in either panel uses the key of the last Encrypt in either panel, or the all-zero key
 // before any Encrypt.
 #include "panel_test_support.h"
+#include "panels/standard_panel.h"
+#include "panels/tail_panel.h"
 #include "tests/support/bytes.h"
 #include "tests/support/openssl_des.h"
-#include "ui/standard_panel.h"
-#include "ui/tail_panel.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // The shift-rule panel's OK command: which rule each pair of button states applies, how rules
 // compose across openings, and what a changed schedule does to the panels' next Encrypt.
-#include "ui/shift_rule_panel.h"
+#include "panels/shift_rule_panel.h"
 
 #include <string>
 #include <vector>
 
 #include "panel_test_support.h"
+#include "panels/standard_panel.h"
+#include "panels/tail_panel.h"
 #include "tests/support/bytes.h"
 #include "tests/support/fips_des.h"
 #include "tests/support/openssl_des.h"
 #include "tests/support/shift_schedule_guard.h"
 #include "tests/support/tail_mode.h"
-#include "ui/standard_panel.h"
-#include "ui/tail_panel.h"
 
 namespace {
 

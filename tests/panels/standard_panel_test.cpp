@@ -1,7 +1,7 @@
 // The standard panel's commands against the published DES vectors (tests/data/des_kat.txt: NBS SP
 // 500-20 as republished in NIST SP 800-17 and SP 800-20, and the ECB example of FIPS PUB 81) and
 // against OpenSSL's DES, in each of the three text forms.
-#include "ui/standard_panel.h"
+#include "panels/standard_panel.h"
 
 #include <string>
 

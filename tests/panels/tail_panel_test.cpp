@@ -1,6 +1,6 @@
 // The tail panel's commands against the any-length mode with its tail rule built on OpenSSL's DES,
 // in character and hexadecimal form, and its two conversions between a ciphertext and its digits.
-#include "ui/tail_panel.h"
+#include "panels/tail_panel.h"
 
 #include <algorithm>
 #include <cctype>

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "panels/standard_panel.h"
 #include "tests/support/bytes.h"
-#include "ui/standard_panel.h"
 
 // The 4-bit value that a character stands for in hexadecimal text: 0 to 9 and A to F (either
 // case) as usual, any other character of code 0 to 64 or 128 to 255 its code modulo 16, and any

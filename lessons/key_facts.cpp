@@ -1,4 +1,4 @@
-#include "cli/key_facts.h"
+#include "lessons/key_facts.h"
 
 #include <algorithm>
 #include <set>

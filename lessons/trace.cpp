@@ -1,4 +1,4 @@
-#include "cli/trace.h"
+#include "lessons/trace.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "cli/bit_arrays.h"
-#include "cli/byte_forms.h"
+#include "lessons/bit_arrays.h"
+#include "lessons/byte_forms.h"
 
 using Half = std::array<char, 28>;
 using Expanded = std::array<char, 48>;

@@ -1,8 +1,8 @@
-#include "cli/avalanche.h"
+#include "lessons/avalanche.h"
 
 #include <algorithm>
 
-#include "cli/trace.h"
+#include "lessons/trace.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "cli/byte_forms.h"
+#include "lessons/byte_forms.h"
 
 enum class CipherMode {
   Block,  // one 8-byte block: the first 8 bytes, zero bytes standing in for missing ones

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "ui/box_text.h"
+#include "panels/box_text.h"
 
 // Encrypt reads at most this many bytes of the plaintext box, all that its buffer holds, so a
 // ciphertext has at most as many too.

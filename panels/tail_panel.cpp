@@ -1,11 +1,11 @@
-#include "ui/tail_panel.h"
+#include "panels/tail_panel.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
 #include "engine/cipher_engine.h"
-#include "ui/box_text.h"
+#include "panels/box_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli/byte_forms.h"
+#include "lessons/byte_forms.h"
 
 #include <algorithm>
 

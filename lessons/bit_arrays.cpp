@@ -1,4 +1,4 @@
-#include "cli/bit_arrays.h"
+#include "lessons/bit_arrays.h"
 
 #include <algorithm>
 

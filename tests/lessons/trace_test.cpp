@@ -1,7 +1,7 @@
 // The trace against the published worked example (tests/data/des_worked_example.txt), and on
 // random keys and blocks under the four rotation tables against the engine's EncryptBlock,
 // OpenSSL's DES and the test kit's DES written from FIPS 46-3.
-#include "cli/trace.h"
+#include "lessons/trace.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "cli/bit_arrays.h"
 #include "engine/cipher_engine.h"
 #include "engine/des_tables.h"
+#include "lessons/bit_arrays.h"
 #include "tests/support/bytes.h"
 #include "tests/support/fips_des.h"
 #include "tests/support/openssl_des.h"

@@ -1,9 +1,9 @@
-#include "ui/standard_panel.h"
+#include "panels/standard_panel.h"
 
 #include <cstddef>
 
 #include "engine/cipher_engine.h"
-#include "ui/box_text.h"
+#include "panels/box_text.h"
 
 namespace {
 

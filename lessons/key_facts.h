@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "cli/bit_arrays.h"
-#include "cli/byte_forms.h"
+#include "lessons/bit_arrays.h"
+#include "lessons/byte_forms.h"
 
 struct KeyFacts {
   BlockBytes key;

@@ -1,6 +1,6 @@
 // How one flipped bit of the plaintext or of the key spreads: the number of bits in which L_i R_i
 // of the two runs differ after each round, and in the ciphertext. Under the rotation table in
-// force, with the engine's operations (see cli/trace.h).
+// force, with the engine's operations (see lessons/trace.h).
 #pragma once
 
 #include <array>
@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "cli/byte_forms.h"
+#include "lessons/byte_forms.h"
 
 enum class FlipTarget { Plain, Key };
 

@@ -1,7 +1,7 @@
 // Key facts against FIPS PUB 74's weak and semi-weak keys (tests/data/fips74_weak_keys.txt) and
 // the worked example's key schedule; the published keys themselves checked with OpenSSL's DES, and
 // what the two rules do to them with the test kit's DES written from FIPS 46-3.
-#include "cli/key_facts.h"
+#include "lessons/key_facts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/shift_rule_panel.h"
+#include "panels/shift_rule_panel.h"
 
 #include "engine/cipher_engine.h"
 

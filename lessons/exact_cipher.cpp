@@ -1,4 +1,4 @@
-#include "cli/exact_cipher.h"
+#include "lessons/exact_cipher.h"
 
 #include <algorithm>
 
