@@ -1,15 +1,19 @@
 #include "cli_process.h"
 
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 std::vector<std::string> ProgramWords() {
   const char* command = std::getenv("MORROWGATE_CLI");
@@ -23,6 +27,10 @@ void Check(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(std::string("cannot run morrowgate-cli: ") + what);
 }
 
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 }  // namespace
 
 std::string CliCommandLine(const std::vector<std::string>& arguments) {
@@ -34,10 +42,22 @@ std::string CliCommandLine(const std::vector<std::string>& arguments) {
 
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
               const std::vector<std::string>& environment) {
+  CliRunOptions options;
+  options.input = input;
+  options.environment = environment;
+  return RunCli(arguments, options);
+}
+
+CliRun RunCli(const std::vector<std::string>& arguments, const CliRunOptions& options) {
   std::vector<std::string> words = ProgramWords();
   words.insert(words.end(), arguments.begin(), arguments.end());
   int toChild[2], fromOut[2], fromErr[2];
-  Check(pipe(toChild) == 0 && pipe(fromOut) == 0 && pipe(fromErr) == 0, "pipe");
+  Check(pipe(toChild) == 0 && pipe(fromOut) == 0, "pipe");
+  if (options.errorOnTerminal) {
+    Check(openpty(&fromErr[0], &fromErr[1], nullptr, nullptr, nullptr) == 0, "openpty");
+  } else {
+    Check(pipe(fromErr) == 0, "pipe");
+  }
   signal(SIGPIPE, SIG_IGN);
   const pid_t child = fork();
   Check(child >= 0, "fork");
@@ -48,7 +68,7 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
     for (int fd : {toChild[0], toChild[1], fromOut[0], fromOut[1], fromErr[0], fromErr[1]})
       close(fd);
     setenv("LC_ALL", "C.UTF-8", 1);
-    for (const std::string& entry : environment) {
+    for (const std::string& entry : options.environment) {
       const std::size_t equals = entry.find('=');
       setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
     }
@@ -62,24 +82,34 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
   close(fromOut[1]);
   close(fromErr[1]);
   CliRun run;
+  const std::string& input = options.input;
   std::size_t written = 0;
   bool inputOpen = true;
   if (input.empty()) {
     close(toChild[1]);
     inputOpen = false;
   }
+  const Clock::time_point start = Clock::now();
+  Clock::time_point interrupted{};
+  const bool interrupts = options.interruptAfterSeconds > 0;
   bool outOpen = true, errOpen = true;
   while (outOpen || errOpen) {
     pollfd fds[3] = {{outOpen ? fromOut[0] : -1, POLLIN, 0},
                      {errOpen ? fromErr[0] : -1, POLLIN, 0},
                      {inputOpen ? toChild[1] : -1, POLLOUT, 0}};
-    poll(fds, 3, -1);
+    // Woken every 20 ms while an interrupt is still to be sent.
+    poll(fds, 3, interrupts && interrupted == Clock::time_point{} ? 20 : -1);
+    if (interrupts && interrupted == Clock::time_point{} &&
+        SecondsSince(start) >= options.interruptAfterSeconds) {
+      kill(child, SIGINT);
+      interrupted = Clock::now();
+    }
     char buffer[65536];
     for (int i = 0; i < 2; ++i) {
       if (fds[i].revents == 0) continue;
       const ssize_t count = read(fds[i].fd, buffer, sizeof buffer);
       if (count <= 0) {
-        (i == 0 ? outOpen : errOpen) = false;
+        (i == 0 ? outOpen : errOpen) = false;  // a terminal reads EIO once the program is gone
       } else {
         (i == 0 ? run.out : run.err).append(buffer, static_cast<std::size_t>(count));
       }
@@ -98,6 +128,7 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
   close(fromErr[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (interrupted != Clock::time_point{}) run.secondsToExit = SecondsSince(interrupted);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return run;
 }

@@ -7,15 +7,26 @@
 #include <vector>
 
 struct CliRun {
-  int exitCode = -1;
-  std::string out;  // standard output, bytes as written
-  std::string err;  // standard error
+  int exitCode = -1;         // 128 + the signal's number when a signal ended the program
+  std::string out;           // standard output, bytes as written
+  std::string err;           // standard error
+  double secondsToExit = 0;  // from the interrupt to the program's end, when one was sent
+};
+
+struct CliRunOptions {
+  std::string input;                     // fed to standard input, which is then closed
+  std::vector<std::string> environment;  // NAME=VALUE entries over the English locale
+  bool errorOnTerminal = false;          // standard error on a pseudo-terminal instead of a pipe
+  double interruptAfterSeconds = 0;      // when positive, SIGINT this long after the start
 };
 
 // Runs the program with these arguments, standard input fed from input, under the English locale
 // unless the environment entries in environment (NAME=VALUE) say otherwise.
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input = "",
               const std::vector<std::string>& environment = {});
+
+// The same, with standard error on a terminal or an interrupt when the options say so.
+CliRun RunCli(const std::vector<std::string>& arguments, const CliRunOptions& options);
 
 // The program as a command, for failure messages.
 std::string CliCommandLine(const std::vector<std::string>& arguments);
