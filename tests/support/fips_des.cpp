@@ -1,5 +1,6 @@
 #include "tests/support/fips_des.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -83,8 +84,10 @@ std::uint64_t Expand(std::uint32_t half) {
   return output;
 }
 
-std::uint32_t CipherFunction(std::uint32_t half, std::uint64_t roundKey) {
-  std::uint64_t mixed = Expand(half) ^ roundKey;
+// The cipher function f of round index round (0 to 15), which records E, E xor K, S and f there.
+std::uint32_t CipherFunction(std::uint32_t half, int round, FipsDesSteps& steps) {
+  steps.expanded[round] = Expand(half);
+  std::uint64_t mixed = steps.mixed[round] = steps.expanded[round] ^ steps.roundKey[round];
   std::uint64_t substituted = 0;
   for (int box = 0; box < 8; ++box) {
     unsigned group = static_cast<unsigned>(mixed >> (42 - 6 * box)) & 0x3F;
@@ -92,7 +95,9 @@ std::uint32_t CipherFunction(std::uint32_t half, std::uint64_t roundKey) {
     unsigned column = (group >> 1) & 0xF;
     substituted = (substituted << 4) | static_cast<unsigned>(kSubstitution[box][row][column]);
   }
-  return static_cast<std::uint32_t>(Permute(substituted, 32, kPermutationP));
+  steps.substituted[round] = static_cast<std::uint32_t>(substituted);
+  return steps.function[round] =
+             static_cast<std::uint32_t>(Permute(substituted, 32, kPermutationP));
 }
 
 std::uint32_t RotateLeft28(std::uint32_t half, int count) {
@@ -114,31 +119,85 @@ Block BlockOf(std::uint64_t number) {
   return block;
 }
 
-}  // namespace
-
-FipsDes::FipsDes(const Block& key, const ShiftSchedule& shifts) : roundKeys_{} {
+// The key schedule: C0, D0 from PC-1, then C_i, D_i rotated and K_i chosen from them by PC-2.
+void ScheduleKeys(const Block& key, const ShiftSchedule& shifts, FipsDesSteps& steps) {
   std::uint64_t permuted = Permute(NumberOf(key), 64, kPermutedChoice1);
-  auto c = static_cast<std::uint32_t>(permuted >> 28);
-  auto d = static_cast<std::uint32_t>(permuted & 0x0FFFFFFF);
+  steps.c[0] = static_cast<std::uint32_t>(permuted >> 28);
+  steps.d[0] = static_cast<std::uint32_t>(permuted & 0x0FFFFFFF);
   for (int round = 0; round < 16; ++round) {
-    c = RotateLeft28(c, shifts[round]);
-    d = RotateLeft28(d, shifts[round]);
-    roundKeys_[round] = Permute((std::uint64_t{c} << 28) | d, 56, kPermutedChoice2);
+    steps.c[round + 1] = RotateLeft28(steps.c[round], shifts[round]);
+    steps.d[round + 1] = RotateLeft28(steps.d[round], shifts[round]);
+    steps.roundKey[round] = Permute((std::uint64_t{steps.c[round + 1]} << 28) | steps.d[round + 1],
+                                    56, kPermutedChoice2);
   }
 }
 
-std::uint64_t FipsDes::Crypt(std::uint64_t input, bool decrypt) const {
+// IP, the sixteen rounds with the round keys in steps.roundKey in that order, and IP^-1.
+void RunRounds(std::uint64_t input, FipsDesSteps& steps) {
   std::uint64_t permuted = Permute(input, 64, kInitialPermutation);
-  auto left = static_cast<std::uint32_t>(permuted >> 32);
-  auto right = static_cast<std::uint32_t>(permuted);
+  steps.left[0] = static_cast<std::uint32_t>(permuted >> 32);
+  steps.right[0] = static_cast<std::uint32_t>(permuted);
   for (int round = 0; round < 16; ++round) {
-    std::uint64_t key = roundKeys_[decrypt ? 15 - round : round];
-    std::uint32_t next = left ^ CipherFunction(right, key);
-    left = right;
-    right = next;
+    steps.left[round + 1] = steps.right[round];
+    steps.right[round + 1] = steps.left[round] ^ CipherFunction(steps.right[round], round, steps);
   }
   // The halves are exchanged once more before the final permutation.
-  return InverseInitialPermute((std::uint64_t{right} << 32) | left);
+  steps.output = InverseInitialPermute((std::uint64_t{steps.right[16]} << 32) | steps.left[16]);
+}
+
+// value as digits hexadecimal digits.
+std::string HexDigits(std::uint64_t value, int digits) {
+  std::string text(static_cast<std::size_t>(digits), '0');
+  for (int i = digits; i-- > 0; value >>= 4)
+    text[static_cast<std::size_t>(i)] = "0123456789ABCDEF"[value & 0xF];
+  return text;
+}
+
+}  // namespace
+
+FipsDesSteps TraceFipsDes(const Block& key, const Block& input, const ShiftSchedule& shifts,
+                          bool decrypt) {
+  FipsDesSteps steps{};
+  ScheduleKeys(key, shifts, steps);
+  if (decrypt) std::reverse(steps.roundKey.begin(), steps.roundKey.end());
+  RunRounds(NumberOf(input), steps);
+  return steps;
+}
+
+std::vector<std::pair<std::string, std::string>> NamedSteps(const FipsDesSteps& steps) {
+  std::vector<std::pair<std::string, std::string>> named;
+  auto add = [&named](const std::string& name, std::uint64_t value, int digits) {
+    named.emplace_back(name, HexDigits(value, digits));
+  };
+  for (int i = 0; i <= 16; ++i) add("C" + std::to_string(i), steps.c[i], 7);
+  for (int i = 0; i <= 16; ++i) add("D" + std::to_string(i), steps.d[i], 7);
+  for (int i = 0; i < 16; ++i) add("K" + std::to_string(i + 1), steps.roundKey[i], 12);
+  add("IP", (std::uint64_t{steps.left[0]} << 32) | steps.right[0], 16);
+  for (int i = 0; i < 16; ++i) {
+    const std::string n = std::to_string(i + 1);
+    add("E" + n, steps.expanded[i], 12);
+    add("EK" + n, steps.mixed[i], 12);
+    add("S" + n, steps.substituted[i], 8);
+    add("F" + n, steps.function[i], 8);
+  }
+  for (int i = 0; i <= 16; ++i) add("L" + std::to_string(i), steps.left[i], 8);
+  for (int i = 0; i <= 16; ++i) add("R" + std::to_string(i), steps.right[i], 8);
+  add("OUTPUT", steps.output, 16);
+  return named;
+}
+
+FipsDes::FipsDes(const Block& key, const ShiftSchedule& shifts) : roundKeys_{} {
+  FipsDesSteps steps{};
+  ScheduleKeys(key, shifts, steps);
+  roundKeys_ = steps.roundKey;
+}
+
+std::uint64_t FipsDes::Crypt(std::uint64_t input, bool decrypt) const {
+  FipsDesSteps steps{};
+  steps.roundKey = roundKeys_;
+  if (decrypt) std::reverse(steps.roundKey.begin(), steps.roundKey.end());
+  RunRounds(input, steps);
+  return steps.output;
 }
 
 Block FipsDes::Encrypt(const Block& plain) const { return BlockOf(Crypt(NumberOf(plain), false)); }

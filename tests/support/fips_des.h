@@ -6,9 +6,31 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/block_cipher.h"
 #include "tests/support/shift_schedules.h"
+
+// Every value that one block takes on its way through DES, as FIPS 46-3 names them, for judging a
+// trace. C and D are 28-bit numbers, K, E and E xor K 48-bit ones, the others 32 bits; index i is
+// C_i, D_i, L_i, R_i, and round i + 1 for K, E, E xor K, S (the eight S-box outputs) and f.
+struct FipsDesSteps {
+  std::array<std::uint32_t, 17> c, d, left, right;
+  std::array<std::uint64_t, 16> roundKey, expanded, mixed;
+  std::array<std::uint32_t, 16> substituted, function;
+  std::uint64_t output;
+};
+
+// Deciphering takes the round keys K16 ... K1; roundKey holds them in the order they were used.
+FipsDesSteps TraceFipsDes(const Block& key, const Block& input, const ShiftSchedule& shifts,
+                          bool decrypt);
+
+// The steps as NAME VALUE pairs, named and written as tests/data/des_worked_example.txt writes them
+// (uppercase hexadecimal digits, most significant first): C0 ... C16, D0 ... D16, K1 ... K16, IP,
+// then per round i E<i>, EK<i>, S<i>, F<i>, then L0 ... L16, R0 ... R16 and OUTPUT.
+std::vector<std::pair<std::string, std::string>> NamedSteps(const FipsDesSteps& steps);
 
 class FipsDes : public BlockCipher {
  public:

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "tests/support/bytes.h"
@@ -27,6 +30,62 @@ TEST(FipsDesTest, AgreesWithOpenSslOnRandomKeysAndBlocks) {
     const FipsDes des(key);
     ASSERT_EQ(Hex(des.Encrypt(block)), Hex(OpenSslEncrypt(key, block))) << "key " << Hex(key);
     ASSERT_EQ(Hex(des.Decrypt(block)), Hex(OpenSslDecrypt(key, block))) << "key " << Hex(key);
+  }
+}
+
+// Every value of the published worked example, read from the file, and the names the kit gives its
+// steps; the file's CIPHER is the kit's OUTPUT.
+TEST(FipsDesTest, StepsAreThoseOfThePublishedWorkedExample) {
+  std::ifstream file(DES_WORKED_EXAMPLE_FILE);
+  ASSERT_TRUE(file) << "cannot open " << DES_WORKED_EXAMPLE_FILE;
+  std::map<std::string, std::string> example;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string name, value;
+    fields >> name >> value;
+    example[name == "CIPHER" ? "OUTPUT" : name] = value;
+  }
+  Block key;
+  Block plain;
+  ASSERT_TRUE(ParseBlock(example["KEY"], key));
+  ASSERT_TRUE(ParseBlock(example["PLAIN"], plain));
+  std::map<std::string, std::string> named;
+  for (const auto& [name, value] :
+       NamedSteps(TraceFipsDes(key, plain, kStandardShiftSchedule, false))) {
+    named[name] = value;
+  }
+  EXPECT_EQ(named.size(), 4u * 17 + 16 + 1 + 4 * 16 + 1);  // C D L R, K, IP, E EK S F, OUTPUT
+  int checked = 0;
+  for (const auto& [name, value] : example) {
+    if (name == "KEY" || name == "PLAIN") continue;
+    ASSERT_EQ(named.count(name), 1u) << name;
+    EXPECT_EQ(named[name], value) << name;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 72);
+  for (int i = 1; i <= 16; ++i) {
+    const std::string n = std::to_string(i);
+    EXPECT_EQ(named["L" + n], named["R" + std::to_string(i - 1)]) << "L" << n;
+  }
+}
+
+// Deciphering the ciphertext walks the same halves backwards with the round keys reversed.
+TEST(FipsDesTest, DecipheringStepsUseTheRoundKeysReversed) {
+  SeededRandom random;
+  SCOPED_TRACE(random.Replay());
+  for (int trial = 0; trial < 100; ++trial) {
+    const Block key = random.NextBlock();
+    const Block plain = random.NextBlock();
+    const FipsDesSteps forward = TraceFipsDes(key, plain, kReversedShiftSchedule, false);
+    const FipsDes des(key, kReversedShiftSchedule);
+    const FipsDesSteps backward =
+        TraceFipsDes(key, des.Encrypt(plain), kReversedShiftSchedule, true);
+    for (int round = 0; round < 16; ++round) {
+      ASSERT_EQ(backward.roundKey[round], forward.roundKey[15 - round]);
+      ASSERT_EQ(backward.right[round + 1], forward.left[15 - round]);
+    }
+    ASSERT_EQ(NamedSteps(backward).back().second, Hex(plain));  // OUTPUT comes last
   }
 }
 
