@@ -1,0 +1,46 @@
+// The two ways a student has the page, which every page test runs under: served over HTTP from
+// build/web, as scripts/web.sh serves it, and the single file build/web/morrowgate.html opened
+// from the disk. MORROWGATE_WEB_FOLDER names another build folder.
+import { after, before, describe } from 'node:test';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launchBrowser } from './browser.mjs';
+import { visit } from './guarded_page.mjs';
+import { serveFolder } from './static_server.mjs';
+import { repositoryRoot } from './native.mjs';
+
+export const webFolder = process.env.MORROWGATE_WEB_FOLDER ?? join(repositoryRoot, 'build/web');
+export const singleFile = 'morrowgate.html';
+
+export const ways = [
+  { name: 'served', served: true, url: (origin, fragment) => `${origin}/#${fragment}` },
+  {
+    name: 'single file',
+    served: false,
+    url: (origin, fragment) => `${pathToFileURL(join(webFolder, singleFile)).href}#${fragment}`,
+  },
+];
+
+// describe(title, ...) once for each way; body gets open(fragment, pageBody, options), which visits
+// the page at that fragment under the guard of guarded_page.mjs. folder serves another folder.
+export function describeEachWay(title, body, { folder = webFolder, waysToRun = ways } = {}) {
+  for (const way of waysToRun) {
+    describe(`${title} (${way.name})`, () => {
+      let browser;
+      let server;
+      before(async () => {
+        browser = await launchBrowser();
+        if (way.served) server = await serveFolder(folder);
+      });
+      after(async () => {
+        await browser?.close();
+        await server?.close();
+      });
+      body({
+        way,
+        open: (fragment, pageBody, options) =>
+          visit(browser, way.url(server?.origin, fragment), pageBody, options),
+      });
+    });
+  }
+}
