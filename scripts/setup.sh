@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build and the tests need, and the zh_CN.UTF-8 locale under
 # which Wine runs the program in code page 936. Only what is missing is installed.
-# Usage: source scripts/setup.sh; need_packages run|test
+# Usage: source scripts/setup.sh; need_packages run|test|browser
 
 run_packages=(cmake g++ make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 xvfb x11-utils
   fonts-wqy-microhei locales imagemagick libcli11-dev nlohmann-json3-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libssl-dev libbenchmark-dev clang
   libclang-rt-dev g++-mingw-w64-i686)
+# The browser tests' Chromium, and a font for the page's Chinese texts in its screenshots.
+browser_packages=(chromium fonts-wqy-microhei)
 
 need_packages() {
   local -n wanted="$1_packages"
@@ -22,8 +24,9 @@ need_packages() {
       exit 1
     fi
     echo "Installing ${missing[*]}"
-    apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+    # Other sessions may be running apt at the same time: wait for their lock.
+    apt-get -o DPkg::Lock::Timeout=600 update -q
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q "${missing[@]}"
   fi
   need_chinese_locale
 }
