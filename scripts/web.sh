@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds the page and serves it on the loopback address, printing its URL; with --build it only
+# builds. The build compiles the engine, the panels' command logic and the lessons with Debian's
+# emscripten into a module (web/module/), and writes build/web/morrowgate.html: one file with the
+# module, the styles and the scripts inside, which also works opened straight from the disk.
+# Installs emscripten when it is missing. Usage: bash scripts/web.sh [--build] [--port N]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+build_only=false
+port=0
+while (($#)); do
+  case "$1" in
+    --build) build_only=true ;;
+    --port) port="$2"; shift ;;
+    *) echo "usage: bash scripts/web.sh [--build] [--port N]" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+need_web_packages() {
+  local missing=()
+  for package in emscripten python3 nlohmann-json3-dev; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "Missing Debian packages: ${missing[*]}" >&2
+    echo "Install them as root: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing ${missing[*]}"
+  apt-get -o DPkg::Lock::Timeout=600 update -q
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q "${missing[@]}"
+}
+
+build_module() {
+  local out="build/web"
+  mkdir -p "$out/include"
+  # The JSON library's headers alone, without the rest of the system's include folder.
+  ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
+  # Debian's emcc runs on Node with Debian's Node modules; the machine's node may be another one.
+  NODE_PATH=/usr/share/nodejs emcc -std=c++17 -O2 -Wall -Wextra -Werror -I. -I"$out/include" \
+    --bind -sSINGLE_FILE -sMODULARIZE -sEXPORT_NAME=createMorrowgateModule \
+    -sENVIRONMENT=web,node -sEMBIND_STD_STRING_IS_UTF8=0 -sALLOW_MEMORY_GROWTH \
+    engine/*.cpp panels/*.cpp lessons/*.cpp web/module/*.cpp -o "$out/morrowgate_module.js"
+}
+
+need_web_packages
+build_module
+python3 web/build_page.py build/web/morrowgate_module.js build/web/morrowgate.html.new
+mv build/web/morrowgate.html.new build/web/morrowgate.html
+echo "Wrote $root/build/web/morrowgate.html ($(stat -c %s build/web/morrowgate.html) bytes)"
+$build_only && exit 0
+
+# Serves build/web on 127.0.0.1, a free port unless --port names one, until interrupted.
+exec python3 - "$root/build/web" "$port" <<'PYTHON'
+import functools, http.server, sys
+folder, port = sys.argv[1], int(sys.argv[2])
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
+server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+print(f"Serving the page at http://127.0.0.1:{server.server_port}/morrowgate.html (Ctrl-C ends)",
+      flush=True)
+try:
+    server.serve_forever()
+except KeyboardInterrupt:
+    pass
+PYTHON

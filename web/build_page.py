@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Writes the page as one self-contained file: the template web/page/index.html with the styles,
+the module (built with -sSINGLE_FILE, the WebAssembly inside as base64) and the page's scripts put
+in place, so that nothing is fetched and the file works opened straight from the disk.
+
+Usage: build_page.py MODULE_JS OUTPUT_HTML"""
+import pathlib
+import sys
+
+PAGE = pathlib.Path(__file__).resolve().parent / "page"
+# The page's scripts in the order they run: helpers, state, registry and engine first, then one
+# file per view (the tabs follow this order), and the shell that starts the page last.
+SCRIPTS = [
+    "say.js", "dom.js", "state.js", "views.js", "engine.js", "view_round.js", "shell.js",
+]
+
+
+def inline(text):
+    """Text made safe inside a <script> or <style> element."""
+    return text.replace("</script", "<\\/script").replace("</style", "<\\/style")
+
+
+def main(module_js, output):
+    page = (PAGE / "index.html").read_text(encoding="utf-8")
+    scripts = "\n".join((PAGE / "scripts" / name).read_text(encoding="utf-8")
+                        for name in SCRIPTS)
+    parts = {
+        "/* styles */": (PAGE / "styles.css").read_text(encoding="utf-8"),
+        "/* module */": pathlib.Path(module_js).read_text(encoding="utf-8"),
+        "/* scripts */": scripts,
+    }
+    for marker, text in parts.items():
+        if page.count(marker) != 1:
+            sys.exit(f"build_page.py: {marker} is not in the template exactly once")
+        page = page.replace(marker, inline(text))
+    pathlib.Path(output).write_text(page, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    main(sys.argv[1], sys.argv[2])

@@ -1,0 +1,22 @@
+// The module's interface to the page: plain functions over byte strings (each character one byte,
+// as the module is built with EMBIND_STD_STRING_IS_UTF8=0) and JSON documents.
+#include <emscripten/bind.h>
+
+#include "web/module/lesson_documents.h"
+#include "web/module/panel_session.h"
+
+EMSCRIPTEN_BINDINGS(morrowgate) {
+  using emscripten::function;
+  function("setRules", &SetRules);
+  function("standardEncrypt", &StandardPanelEncrypt);
+  function("standardDecrypt", &StandardPanelDecrypt);
+  function("tailEncrypt", &TailPanelEncrypt);
+  function("tailDecrypt", &TailPanelDecrypt);
+  function("panelFacts", &PanelFactsDocument);
+  function("trace", &TraceDocument);
+  function("keyFacts", &KeyFactsDocument);
+  function("fewRoundKeys", &FewRoundKeysDocument);
+  function("spread", &SpreadDocument);
+  function("sampleTallies", &SampleTalliesDocument);
+  function("sBoxes", &SBoxesDocument);
+}

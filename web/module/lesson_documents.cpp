@@ -1,0 +1,171 @@
+#include "web/module/lesson_documents.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/des_tables.h"
+#include "lessons/avalanche.h"
+#include "lessons/key_facts.h"
+#include "lessons/trace.h"
+#include "web/module/panel_session.h"
+
+namespace {
+
+using nlohmann::json;
+
+// 16 hexadecimal digits as the 8 bytes they stand for, by the engine's own text form.
+std::optional<BlockBytes> BlockOfHex(const std::string& digits) {
+  if (digits.size() != kBlockDigits) return std::nullopt;
+  for (const char digit : digits) {
+    if (!std::isxdigit(static_cast<unsigned char>(digit))) return std::nullopt;
+  }
+  std::string text = digits;
+  char bits[kBlockBits];
+  CipherEngine::HexToBits(text.data(), bits, kBlockBits);
+  BlockBytes block;
+  CipherEngine::PackBits(block.data(), bits, kBlockBits);
+  return block;
+}
+
+std::string ErrorDocument(const std::string& what) { return json{{"error", what}}.dump(); }
+
+template <std::size_t count>
+std::string HexOf(const std::array<char, count>& bits) {
+  return BitsHex(bits.data(), count);
+}
+
+json RoundJson(const RoundTrace& round) {
+  json lookups = json::array();
+  for (unsigned box = 0; box < 8; ++box) {
+    const SBoxLookup lookup = LookupOf(round, box);
+    lookups.push_back({{"row", lookup.row}, {"column", lookup.column}, {"output", lookup.output}});
+  }
+  return {{"key", round.key + 1}, {"e", HexOf(round.e)}, {"ek", HexOf(round.ek)},
+          {"s", HexOf(round.s)},  {"f", HexOf(round.f)}, {"l", HexOf(round.l)},
+          {"r", HexOf(round.r)},  {"sboxes", lookups}};
+}
+
+json FactsJson(const KeyFacts& facts) {
+  json roundKeys = json::array();
+  for (const RoundKey& key : facts.roundKeys) roundKeys.push_back(HexOf(key));
+  return {{"key", Hex(facts.key)},
+          {"parity", facts.parityOk},
+          {"effective", HexOf(facts.effective)},
+          {"oddParityKey", Hex(facts.oddParityKey)},
+          {"roundKeys", roundKeys},
+          {"distinct", facts.distinctRoundKeys},
+          {"weak", facts.weak},
+          {"semiWeakPartner",
+           facts.semiWeakPartner ? json(Hex(*facts.semiWeakPartner)) : json(nullptr)}};
+}
+
+json TallyJson(const Tally& tally) {
+  return {{"mean", tally.mean}, {"min", tally.min}, {"max", tally.max}};
+}
+
+std::optional<FlipTarget> TargetOf(const std::string& name) {
+  if (name == "plain") return FlipTarget::Plain;
+  if (name == "key") return FlipTarget::Key;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string TraceDocument(const std::string& keyHex, const std::string& inputHex, bool decrypt) {
+  const auto key = BlockOfHex(keyHex);
+  const auto input = BlockOfHex(inputHex);
+  if (!key || !input) return ErrorDocument("key and input are 16 hexadecimal digits each");
+  PanelKeysKept kept;
+  const BlockTrace trace = TraceBlock(*key, *input, decrypt);
+  json schedule = json::array();
+  for (const KeyScheduleStep& step : trace.schedule) {
+    schedule.push_back({{"c", HexOf(step.c)}, {"d", HexOf(step.d)}, {"k", HexOf(step.k)}});
+  }
+  json rounds = json::array();
+  for (const RoundTrace& round : trace.rounds) rounds.push_back(RoundJson(round));
+  return json{{"key", Hex(trace.key)},
+              {"input", Hex(trace.input)},
+              {"decrypt", trace.decrypt},
+              {"rotations", trace.rotations},
+              {"pc1", HexOf(trace.pc1)},
+              {"schedule", schedule},
+              {"ip", HexOf(trace.ip)},
+              {"rounds", rounds},
+              {"preoutput", HexOf(trace.preoutput)},
+              {"output", Hex(trace.output)}}
+      .dump();
+}
+
+std::string KeyFactsDocument(const std::string& keyHex) {
+  const auto key = BlockOfHex(keyHex);
+  if (!key) return ErrorDocument("a key is 16 hexadecimal digits");
+  PanelKeysKept kept;
+  return FactsJson(FactsOf(*key)).dump();
+}
+
+std::string FewRoundKeysDocument() {
+  PanelKeysKept kept;
+  json keys = json::array();
+  for (const KeyFacts& facts : KeysWithFewRoundKeys()) {
+    keys.push_back({{"key", Hex(facts.key)},
+                    {"distinct", facts.distinctRoundKeys},
+                    {"weak", facts.weak},
+                    {"semiWeakPartner",
+                     facts.semiWeakPartner ? json(Hex(*facts.semiWeakPartner)) : json(nullptr)}});
+  }
+  return keys.dump();
+}
+
+std::string SpreadDocument(const std::string& keyHex, const std::string& inputHex,
+                           const std::string& target, unsigned bit) {
+  const auto key = BlockOfHex(keyHex);
+  const auto input = BlockOfHex(inputHex);
+  const auto flip = TargetOf(target);
+  if (!key || !input || !flip || bit < 1 || bit > kBlockBits) {
+    return ErrorDocument("a key, a block, plain or key, and a bit from 1 to 64");
+  }
+  PanelKeysKept kept;
+  const BitSpread spread = SpreadOfFlip(*key, *input, *flip, bit);
+  return json{{"rounds", spread.rounds},
+              {"output", spread.output},
+              {"parityBit", *flip == FlipTarget::Key && IsParityBit(bit)}}
+      .dump();
+}
+
+std::string SampleTalliesDocument(const std::string& target, unsigned bit, unsigned samples,
+                                  const std::string& seed) {
+  const auto flip = TargetOf(target);
+  char* end = nullptr;
+  const unsigned long long seedValue = std::strtoull(seed.c_str(), &end, 10);
+  if (!flip || bit < 1 || bit > kBlockBits || samples == 0 || seed.empty() ||
+      seed.find_first_not_of("0123456789") != std::string::npos || *end != '\0') {
+    return ErrorDocument("plain or key, a bit from 1 to 64, a count of samples and a seed");
+  }
+  PanelKeysKept kept;
+  SampleSource source(seedValue);
+  SpreadCounter counter;
+  for (unsigned sample = 0; sample < samples; ++sample) {
+    const BlockBytes key = source.NextBlock();
+    const BlockBytes block = source.NextBlock();
+    counter.Add(SpreadOfFlip(key, block, *flip, bit));
+  }
+  const SpreadTallies tallies = counter.Tallies();
+  json rounds = json::array();
+  for (const Tally& tally : tallies.rounds) rounds.push_back(TallyJson(tally));
+  return json{{"rounds", rounds}, {"output", TallyJson(tallies.output)}}.dump();
+}
+
+std::string SBoxesDocument() {
+  json boxes = json::array();
+  for (unsigned box = 0; box < 8; ++box) {
+    json rows = json::array();
+    for (unsigned row = 0; row < 4; ++row) {
+      const unsigned char* entries = kSBoxes + box * 64 + row * 16;
+      rows.push_back(std::vector<unsigned>(entries, entries + 16));
+    }
+    boxes.push_back(rows);
+  }
+  return boxes.dump();
+}

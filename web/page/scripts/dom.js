@@ -1,0 +1,75 @@
+// Small helpers for building the views: elements from a tag, attributes and children; escaped
+// text for the HTML strings of the larger tables; hexadecimal digits as bits for the bit grids.
+(function (MG) {
+  'use strict';
+
+  // el('td', {class: 'hex', 'aria-label': 'L1'}, 'F0AA') makes <td class="hex" aria-label="L1">.
+  // Attributes set to false, null or undefined are left out; on* attributes become listeners.
+  MG.el = function (tag, attributes, ...children) {
+    const element = document.createElement(tag);
+    for (const [name, value] of Object.entries(attributes || {})) {
+      if (value === false || value === null || value === undefined) continue;
+      if (name.startsWith('on')) element.addEventListener(name.slice(2), value);
+      else if (value === true) element.setAttribute(name, '');
+      else element.setAttribute(name, String(value));
+    }
+    for (const child of children.flat()) {
+      if (child === null || child === undefined || child === false) continue;
+      element.append(child instanceof Node ? child : String(child));
+    }
+    return element;
+  };
+
+  const escapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' };
+  MG.escape = (text) => String(text).replace(/[&<>"']/g, (c) => escapes[c]);
+
+  // '5A' -> '01011010': display only, the module computed the value.
+  MG.bitsOf = function (hex) {
+    let bits = '';
+    for (const digit of hex) bits += parseInt(digit, 16).toString(2).padStart(4, '0');
+    return bits;
+  };
+
+  // The bits of hex as cells, those that differ from the bits of before (if given) marked, grouped
+  // by `group` bits; returns HTML. The grid is hidden from screen readers: the value's hexadecimal
+  // text beside it carries the name.
+  MG.bitGrid = function (hex, before, group) {
+    const bits = MG.bitsOf(hex);
+    const old = before ? MG.bitsOf(before) : null;
+    let html = '<span class="bits" aria-hidden="true">';
+    for (let i = 0; i < bits.length; ++i) {
+      if (i > 0 && i % group === 0) html += '<span class="gap"></span>';
+      const changed = old !== null && old[i] !== bits[i];
+      html += `<i class="b${bits[i]}${changed ? ' changed' : ''}">${bits[i]}</i>`;
+    }
+    return html + '</span>';
+  };
+
+  // How many bits of two equal-length hexadecimal values differ.
+  MG.changedBits = function (hex, before) {
+    const a = MG.bitsOf(hex);
+    const b = MG.bitsOf(before);
+    let count = 0;
+    for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) ++count;
+    return count;
+  };
+
+  // A short message next to a field, tied to it by aria-describedby; empty text removes it.
+  MG.fieldMessage = function (field, text) {
+    const id = field.id + '-message';
+    let message = document.getElementById(id);
+    if (!message) {
+      message = MG.el('span', { id, class: 'field-message', role: 'alert' });
+      field.insertAdjacentElement('afterend', message);
+    }
+    message.textContent = text || '';
+    message.hidden = !text;
+    if (text) {
+      field.setAttribute('aria-invalid', 'true');
+      field.setAttribute('aria-describedby', id);
+    } else {
+      field.removeAttribute('aria-invalid');
+      field.removeAttribute('aria-describedby');
+    }
+  };
+})(window.MG = window.MG || {});

@@ -1,0 +1,151 @@
+// The page around the views: the tabs, the language switch, the shared settings (key, input,
+// direction, rotation rules), the fragment, and the start once the module has loaded.
+(function (MG) {
+  'use strict';
+  let state = null;
+  let current = null; // {view, instance}
+  const settings = {};
+
+  const byId = (id) => document.getElementById(id);
+
+  function page() {
+    return {
+      state: () => state,
+      set: (changes) => change(changes),
+      hexField: (name) => {
+        const problem = MG.hexProblem(state[name], 16);
+        return problem ? null : state[name].toUpperCase();
+      },
+    };
+  }
+
+  function change(changes) {
+    const before = state;
+    state = { ...state, ...changes };
+    history.replaceState(null, '', MG.formatFragment(state));
+    if (changes.lang !== undefined && changes.lang !== before.lang) redrawAll();
+    else if (changes.view !== undefined && changes.view !== before.view) showView();
+    else update();
+  }
+
+  function drawTabs() {
+    const nav = byId('views');
+    nav.setAttribute('aria-label', MG.say('视图', 'Views'));
+    nav.replaceChildren(
+      ...MG.allViews().map((view) =>
+        MG.el('a', {
+          href: MG.formatFragment({ ...state, view: view.id }),
+          class: 'tab',
+          'aria-current': view.id === state.view ? 'page' : false,
+          onclick: (event) => {
+            event.preventDefault();
+            change({ view: view.id });
+          },
+        }, view.title())));
+  }
+
+  // The shared settings, each with its label and, when bad, its message.
+  function drawSettings() {
+    const box = byId('settings');
+    box.setAttribute('aria-label', MG.say('设置', 'Settings'));
+    const field = (name, label) => {
+      const input = MG.el('input', {
+        id: `setting-${name}`, type: 'text', class: 'hex-field', value: state[name],
+        spellcheck: 'false', autocomplete: 'off', maxlength: 64,
+        oninput: (event) => change({ [name]: event.target.value.trim() }),
+      });
+      settings[name] = input;
+      return MG.el('span', { class: `setting setting-${name}` },
+        MG.el('label', { for: input.id }, label), input);
+    };
+    const check = (name, label) => {
+      const input = MG.el('input', {
+        id: `setting-${name}`, type: 'checkbox', checked: state[name],
+        onchange: (event) => change({ [name]: event.target.checked }),
+      });
+      settings[name] = input;
+      return MG.el('span', { class: `setting setting-${name}` },
+        input, MG.el('label', { for: input.id }, label));
+    };
+    box.replaceChildren(
+      field('key', MG.say('密钥（十六进制）', 'Key (hex)')),
+      field('input', MG.say('输入分组（十六进制）', 'Input block (hex)')),
+      check('decrypt', MG.say('解密', 'Decrypt')),
+      MG.el('span', { class: 'setting-group', role: 'group', 'aria-label': MG.say('移位规则', 'Rotation rules') },
+        MG.el('span', { class: 'group-name', 'aria-hidden': 'true' }, MG.say('移位规则：', 'Rotation rules:')),
+        check('reverse', MG.say('逆序', 'Reverse order')),
+        check('swap', MG.say('前后调换', 'Swap halves'))));
+  }
+
+  // The settings as the state has them, shown only where the view uses them.
+  function updateSettings() {
+    const uses = current.view.uses;
+    const box = byId('settings');
+    box.hidden = uses.length === 0;
+    for (const name of ['key', 'input', 'decrypt']) {
+      settings[name].closest('.setting').hidden = !uses.includes(name);
+    }
+    settings.reverse.closest('.setting-group').hidden = !uses.includes('rules');
+    for (const name of ['key', 'input']) {
+      const input = settings[name];
+      if (input.value !== state[name]) input.value = state[name];
+      MG.fieldMessage(input, uses.includes(name) ? MG.hexProblem(state[name], 16) : null);
+    }
+    for (const name of ['decrypt', 'reverse', 'swap']) settings[name].checked = state[name];
+  }
+
+  function showView() {
+    const view = MG.viewById(state.view);
+    const root = byId('view');
+    if (current && current.instance.unmount) current.instance.unmount();
+    root.replaceChildren();
+    root.setAttribute('aria-label', view.title());
+    current = { view, instance: view.mount(root, page()) };
+    drawTabs();
+    update();
+  }
+
+  function update() {
+    updateSettings();
+    current.instance.update(state);
+  }
+
+  function redrawAll() {
+    MG.setLanguage(state.lang);
+    document.title = MG.say('Morrowgate：DES 逐轮演示', 'Morrowgate: DES round by round');
+    byId('subtitle').textContent = MG.say('DES 逐轮演示', 'DES round by round');
+    const language = byId('language');
+    language.textContent = state.lang === 'en' ? '中文' : 'English';
+    language.lang = state.lang === 'en' ? 'zh-CN' : 'en';
+    language.setAttribute('aria-label', state.lang === 'en' ? '切换到中文' : 'Switch to English');
+    drawSettings();
+    showView();
+  }
+
+  function openFragment() {
+    state = MG.parseFragment(location.hash).state;
+    redrawAll();
+  }
+
+  // Arrow keys and the like go to the view unless a text field or a control that uses them has
+  // the focus.
+  function onKey(event) {
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    const target = event.target;
+    if (target.closest && target.closest('input, textarea, select')) return;
+    if (current && current.instance.key) current.instance.key(event);
+  }
+
+  async function start() {
+    byId('language').addEventListener('click', () => change({ lang: state.lang === 'en' ? 'zh' : 'en' }));
+    window.addEventListener('hashchange', openFragment);
+    document.addEventListener('keydown', onKey);
+    await MG.loadEngine();
+    openFragment();
+    document.body.dataset.ready = 'true';
+  }
+
+  start().catch((error) => {
+    byId('view').textContent = MG.say('页面无法启动：', 'The page could not start: ') + error.message;
+  });
+})(window.MG = window.MG || {});

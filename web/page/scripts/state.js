@@ -1,0 +1,112 @@
+// The page's state that a link can carry, kept in the URL fragment:
+//   view=panels|round|avalanche|key  key=16 hexadecimal digits  input=16 hexadecimal digits
+//   decrypt=1  rules=reverse|swap|reverse,swap  round=0 (IP) ... 16, 17 (the output)
+// and, for this page, lang=en and flip=plain:N|key:N (the avalanche view's flipped bit).
+// key and input are kept as typed, so that a bad one shows in its field with its message.
+(function (MG) {
+  'use strict';
+
+  MG.defaults = {
+    view: 'round',
+    key: '133457799BBCDFF1',
+    input: '0123456789ABCDEF',
+    decrypt: false,
+    reverse: false,
+    swap: false,
+    round: 0,
+    lang: 'zh',
+    flip: null, // {target: 'plain' | 'key', bit: 1 ... 64}
+  };
+  MG.lastRound = 17;
+
+  // "plain:5" -> {target: 'plain', bit: 5}; null for anything else.
+  MG.parseFlip = function (text) {
+    const match = /^(plain|key):([0-9]{1,2})$/.exec(text || '');
+    if (!match) return null;
+    const bit = Number(match[2]);
+    return bit >= 1 && bit <= 64 ? { target: match[1], bit } : null;
+  };
+
+  // The state a fragment names, defaults for what it leaves out, and the names whose values were
+  // not understood (each is then left at its default).
+  MG.parseFragment = function (hash) {
+    const state = { ...MG.defaults };
+    const bad = [];
+    const fields = new URLSearchParams(hash.replace(/^#/, ''));
+    for (const [name, value] of fields) {
+      switch (name) {
+        case 'view':
+          if (MG.viewById(value)) state.view = value;
+          else bad.push(name);
+          break;
+        case 'key':
+        case 'input':
+          state[name] = value;
+          break;
+        case 'decrypt':
+          if (value === '1' || value === '0') state.decrypt = value === '1';
+          else bad.push(name);
+          break;
+        case 'rules': {
+          const rules = value === '' ? [] : value.split(',');
+          if (rules.every((rule) => rule === 'reverse' || rule === 'swap')) {
+            state.reverse = rules.includes('reverse');
+            state.swap = rules.includes('swap');
+          } else {
+            bad.push(name);
+          }
+          break;
+        }
+        case 'round':
+          if (/^[0-9]{1,2}$/.test(value) && Number(value) <= MG.lastRound) {
+            state.round = Number(value);
+          } else {
+            bad.push(name);
+          }
+          break;
+        case 'lang':
+          if (value === 'zh' || value === 'en') state.lang = value;
+          else bad.push(name);
+          break;
+        case 'flip':
+          state.flip = MG.parseFlip(value);
+          if (!state.flip) bad.push(name);
+          break;
+        default:
+          bad.push(name);
+      }
+    }
+    return { state, bad };
+  };
+
+  MG.formatFragment = function (state) {
+    const parts = [`view=${state.view}`];
+    const add = (name, value) => parts.push(`${name}=${encodeURIComponent(value)}`);
+    const view = MG.viewById(state.view);
+    if (view.uses.includes('key')) add('key', state.key);
+    if (view.uses.includes('input')) add('input', state.input);
+    if (view.uses.includes('decrypt') && state.decrypt) parts.push('decrypt=1');
+    const rules = [state.reverse && 'reverse', state.swap && 'swap'].filter(Boolean);
+    if (rules.length > 0) parts.push(`rules=${rules.join(',')}`);
+    if (state.view === 'round') parts.push(`round=${state.round}`);
+    if (state.view === 'avalanche' && state.flip) add('flip', `${state.flip.target}:${state.flip.bit}`);
+    if (state.lang === 'en') parts.push('lang=en');
+    return '#' + parts.join('&');
+  };
+
+  // Why a text is not 16 hexadecimal digits, in the page's language, or null when it is.
+  MG.hexProblem = function (text, digits) {
+    for (let i = 0; i < text.length; ++i) {
+      if (!/[0-9A-Fa-f]/.test(text[i])) {
+        const character = JSON.stringify(text[i]).slice(1, -1);
+        return MG.say(`第 ${i + 1} 个字符 '${character}' 不是十六进制数字`,
+                      `character ${i + 1}, '${character}', is not a hexadecimal digit`);
+      }
+    }
+    if (text.length !== digits) {
+      return MG.say(`需要 ${digits} 位十六进制数字，现有 ${text.length} 位`,
+                    `${digits} hexadecimal digits are needed, not ${text.length}`);
+    }
+    return null;
+  };
+})(window.MG = window.MG || {});

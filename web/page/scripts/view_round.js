@@ -1,0 +1,222 @@
+// Round by round: one block through PC-1 and the key schedule, IP, the sixteen rounds (E, E⊕K,
+// the eight S-box lookups, S, P, f, the new L and R) and IP⁻¹, one step at a time. Step 0 is IP,
+// steps 1 ... 16 the rounds, 17 the output; the fragment's round is the step. Every value has an
+// accessible name (C0 ... C16, D0 ... D16, K1 ... K16, L0 ... L16, R0 ... R16, E, E⊕K, S, f,
+// output) with its hexadecimal digits as text; the bit grids beside them are for the eye.
+(function (MG) {
+  'use strict';
+  const { say, escape, bitGrid } = MG;
+  const playInterval = 700;
+
+  function stepTitle(step, trace) {
+    if (step === 0) return say('第 0 步：PC-1、密钥编排与初始置换 IP', 'Step 0: PC-1, the key schedule and IP');
+    if (step === MG.lastRound) return say('第 17 步：R16 L16 与逆初始置换 IP⁻¹', 'Step 17: R16 L16 and IP⁻¹');
+    const key = trace.rounds[step - 1].key;
+    return say(`第 ${step} 轮：f(R${step - 1}, K${key})`, `Round ${step}: f(R${step - 1}, K${key})`);
+  }
+
+  // The key schedule, C_i D_i for i = 0 ... 16 and K_i for 1 ... 16, with the rotation before each
+  // and the round that uses K_i; the row that the step uses is marked.
+  function scheduleTable(trace, step) {
+    const used = step >= 1 && step <= 16 ? trace.rounds[step - 1].key : step === 0 ? 0 : -1;
+    let html = `<table class="values schedule"><caption>${escape(say('密钥编排：PC-1 得 C0 D0，循环左移得 Ci Di，PC-2 得 Ki', 'Key schedule: PC-1 gives C0 D0, left rotations give Ci Di, PC-2 gives Ki'))}</caption>
+      <thead><tr><th scope="col">i</th><th scope="col">${escape(say('左移', 'Shift'))}</th><th scope="col">C<sub>i</sub></th><th scope="col">D<sub>i</sub></th><th scope="col">K<sub>i</sub></th><th scope="col">${escape(say('用于', 'Used in'))}</th></tr></thead><tbody>`;
+    for (let i = 0; i <= 16; ++i) {
+      const c = i === 0 ? trace.pc1.slice(0, 7) : trace.schedule[i - 1].c;
+      const d = i === 0 ? trace.pc1.slice(7) : trace.schedule[i - 1].d;
+      const round = i === 0 ? '' : trace.decrypt ? 17 - i : i;
+      html += `<tr class="${i === used ? 'current' : ''}"><th scope="row">${i}</th>
+        <td>${i === 0 ? 'PC-1' : trace.rotations[i - 1]}</td>
+        <td class="hex" aria-label="C${i}">${c}</td><td class="hex" aria-label="D${i}">${d}</td>
+        ${i === 0 ? '<td></td>' : `<td class="hex" aria-label="K${i}">${trace.schedule[i - 1].k}</td>`}
+        <td>${i === 0 ? '' : escape(say(`第 ${round} 轮`, `round ${round}`))}</td></tr>`;
+    }
+    return html + '</tbody></table>';
+  }
+
+  // L_i and R_i of the rounds done so far.
+  function halvesTable(trace, step) {
+    const last = Math.min(step, 16);
+    let html = `<table class="values halves"><caption>${escape(say('各轮的 L 与 R', 'L and R after each round'))}</caption>
+      <thead><tr><th scope="col">i</th><th scope="col">L<sub>i</sub></th><th scope="col">R<sub>i</sub></th></tr></thead><tbody>`;
+    for (let i = 0; i <= last; ++i) {
+      const l = i === 0 ? trace.ip.slice(0, 8) : trace.rounds[i - 1].l;
+      const r = i === 0 ? trace.ip.slice(8) : trace.rounds[i - 1].r;
+      html += `<tr class="${i === step ? 'current' : ''}"><th scope="row">${i}</th>
+        <td class="hex" aria-label="L${i}">${l}</td><td class="hex" aria-label="R${i}">${r}</td></tr>`;
+    }
+    return html + '</tbody></table>';
+  }
+
+  // One row of the step's detail: a name, the hexadecimal value (named for screen readers when
+  // `label` is given; otherwise the value is named in a table beside) and its bits.
+  function row(name, hex, label, before, group) {
+    const value = label
+      ? `<td class="hex" aria-label="${escape(label)}">${hex}</td>`
+      : `<td class="hex" aria-hidden="true">${hex}</td>`;
+    return `<tr><th scope="row">${name}</th>${value}<td>${bitGrid(hex, before, group)}</td></tr>`;
+  }
+
+  function detailTable(caption, rows) {
+    return `<table class="values detail"><caption>${escape(caption)}</caption><tbody>${rows.join('')}</tbody></table>`;
+  }
+
+  function sBoxCards(round, tables) {
+    const bits = MG.bitsOf(round.ek);
+    let html = '<div class="sboxes">';
+    round.sboxes.forEach((lookup, box) => {
+      const input = bits.slice(6 * box, 6 * box + 6);
+      const output = lookup.output.toString(2).padStart(4, '0');
+      const summary = say(
+        `S${box + 1}：输入 ${input}，行 ${input[0]}${input[5]} = ${lookup.row}，列 ${input.slice(1, 5)} = ${lookup.column}，输出 ${lookup.output} = ${output}`,
+        `S${box + 1}: input ${input}, row ${input[0]}${input[5]} = ${lookup.row}, column ${input.slice(1, 5)} = ${lookup.column}, output ${lookup.output} = ${output}`);
+      html += `<figure class="sbox"><table><caption>${escape(summary)}</caption><thead><tr><th></th>`;
+      for (let c = 0; c < 16; ++c) html += `<th scope="col" class="${c === lookup.column ? 'axis' : ''}">${c}</th>`;
+      html += '</tr></thead><tbody>';
+      tables[box].forEach((entries, r) => {
+        html += `<tr><th scope="row" class="${r === lookup.row ? 'axis' : ''}">${r}</th>`;
+        entries.forEach((entry, c) => {
+          const mark = r === lookup.row && c === lookup.column ? 'hit' : r === lookup.row || c === lookup.column ? 'line' : '';
+          html += `<td class="${mark}">${entry}</td>`;
+        });
+        html += '</tr>';
+      });
+      html += '</tbody></table></figure>';
+    });
+    return html + '</div>';
+  }
+
+  function detail(trace, step, tables) {
+    if (step === 0) {
+      return detailTable(say('PC-1 与 IP', 'PC-1 and IP'), [
+        row(say('密钥', 'Key'), trace.key, null, null, 8),
+        row('PC-1 → C0 D0', trace.pc1, null, null, 7),
+        row(say('输入', 'Input'), trace.input, null, null, 8),
+        row('IP → L0 R0', trace.ip, 'IP', null, 8),
+      ]);
+    }
+    if (step === MG.lastRound) {
+      return detailTable(say('输出', 'Output'), [
+        row('R16 L16', trace.preoutput, 'R16L16', null, 8),
+        row(say('IP⁻¹ → 输出', 'IP⁻¹ → output'), trace.output, 'output', null, 8),
+      ]);
+    }
+    const round = trace.rounds[step - 1];
+    const before = step > 1 ? trace.rounds[step - 2] : null;
+    const lBefore = step > 1 ? before.l : trace.ip.slice(0, 8);
+    const rBefore = step > 1 ? before.r : trace.ip.slice(8);
+    const key = trace.schedule[round.key - 1].k;
+    const keyName = trace.decrypt
+      ? say(`K${round.key}（解密：轮密钥逆序）`, `K${round.key} (decrypting: round keys in reverse)`)
+      : `K${round.key}`;
+    const was = (field) => (before ? before[field] : null);
+    return detailTable(say(`第 ${step} 轮`, `Round ${step}`), [
+      row(`L${step - 1}`, lBefore, null, null, 4),
+      row(`R${step - 1}`, rBefore, null, null, 4),
+      row(`E(R${step - 1})`, round.e, 'E', was('e'), 6),
+      row(keyName, key, null, before ? trace.schedule[before.key - 1].k : null, 6),
+      row('E⊕K', round.ek, 'E⊕K', was('ek'), 6),
+    ]) + sBoxCards(round, tables) + detailTable(say('S 盒之后', 'After the S-boxes'), [
+      row('S', round.s, 'S', was('s'), 4),
+      row('f = P(S)', round.f, 'f', was('f'), 4),
+      row(`L${step} = R${step - 1}`, round.l, null, lBefore, 4),
+      row(`R${step} = L${step - 1} ⊕ f`, round.r, null, rBefore, 4),
+    ]);
+  }
+
+  MG.registerView({
+    id: 'round',
+    title: () => say('逐轮演示', 'Round by round'),
+    uses: ['key', 'input', 'decrypt', 'rules'],
+    mount(root, page) {
+      let timer = null;
+      let tables = null;
+      const setStep = (step) => page.set({ round: Math.max(0, Math.min(MG.lastRound, step)) });
+      const stop = () => {
+        clearInterval(timer);
+        timer = null;
+      };
+      const button = (text, action) => MG.el('button', { type: 'button', onclick: action }, text);
+      const first = button(say('开始', 'First'), () => { stop(); setStep(0); });
+      const back = button(say('上一步', 'Back'), () => { stop(); setStep(page.state().round - 1); });
+      const play = MG.el('button', { type: 'button', class: 'play', onclick: () => toggle() });
+      const forward = button(say('下一步', 'Forward'), () => { stop(); setStep(page.state().round + 1); });
+      const last = button(say('结束', 'Last'), () => { stop(); setStep(MG.lastRound); });
+      const slider = MG.el('input', {
+        id: 'round-step', type: 'range', min: 0, max: MG.lastRound, step: 1,
+        oninput: (event) => { stop(); setStep(Number(event.target.value)); },
+      });
+      const where = MG.el('span', { class: 'where', 'aria-live': 'polite' });
+      const controls = MG.el('div', { class: 'stepper', role: 'group', 'aria-label': say('步进', 'Stepping') },
+        first, back, play, forward, last,
+        MG.el('label', { for: slider.id }, say('轮', 'Round')), slider, where);
+      const problem = MG.el('p', { class: 'view-message', role: 'alert', hidden: true });
+      const title = MG.el('h2', { class: 'step-title' });
+      const note = MG.el('p', { class: 'note' });
+      const content = MG.el('div', { class: 'round-layout' });
+      root.append(controls, problem, title, note, content);
+
+      function toggle() {
+        if (timer) {
+          stop();
+        } else {
+          if (page.state().round === MG.lastRound) setStep(0);
+          timer = setInterval(() => {
+            const round = page.state().round;
+            if (round >= MG.lastRound) stop();
+            else setStep(round + 1);
+            drawPlay();
+          }, playInterval);
+        }
+        drawPlay();
+      }
+      function drawPlay() {
+        play.textContent = timer ? say('暂停', 'Pause') : say('播放', 'Play');
+      }
+      drawPlay();
+
+      return {
+        update(state) {
+          const key = page.hexField('key');
+          const input = page.hexField('input');
+          slider.value = state.round;
+          where.textContent = say(`第 ${state.round} / 17 步`, `step ${state.round} of 17`);
+          if (!key || !input) {
+            stop();
+            problem.textContent = say('请先改正上面的密钥或输入分组。', 'Correct the key or the input block above first.');
+            problem.hidden = false;
+            title.textContent = '';
+            note.textContent = '';
+            content.replaceChildren();
+            return;
+          }
+          problem.hidden = true;
+          tables = tables || MG.engine.sBoxes();
+          const trace = MG.engine.trace(state, key, input, state.decrypt);
+          title.textContent = stepTitle(state.round, trace);
+          note.textContent = [
+            say(`移位表：${trace.rotations.join(',')}`, `Rotation table: ${trace.rotations.join(',')}`),
+            trace.decrypt ? say('解密：第 i 轮使用 K17−i，轮密钥逆序。', 'Decrypting: round i uses K17−i, the round keys in reverse order.') : '',
+            say('标红的位与上一步不同。', 'Bits in red differ from the step before.'),
+          ].filter(Boolean).join(' ');
+          content.innerHTML = `<div class="step-detail">${detail(trace, state.round, tables)}</div>
+            <div class="step-tables">${halvesTable(trace, state.round)}${scheduleTable(trace, state.round)}</div>`;
+        },
+        key(event) {
+          const round = page.state().round;
+          const moves = { ArrowRight: round + 1, ArrowLeft: round - 1, Home: 0, End: MG.lastRound };
+          if (event.key in moves) {
+            event.preventDefault();
+            stop();
+            drawPlay();
+            setStep(moves[event.key]);
+          } else if (event.key === ' ' && event.target === document.body) {
+            event.preventDefault();
+            toggle();
+          }
+        },
+        unmount: stop,
+      };
+    },
+  });
+})(window.MG = window.MG || {});
