@@ -43,8 +43,9 @@ void CheckInputLength(const CipherOptions& options, CipherMode mode, const std::
   const std::string option = InputOptionName(options.input);
   const std::string count = std::to_string(bytes.size());
   if (mode == CipherMode::Tail && bytes.size() > kMessageLimit) {
-    throw OptionError(option, count + " bytes, but the engine takes at most 8191",
-                      count + " 个字节，但引擎最多处理 8191 个");
+    const std::string limit = std::to_string(kMessageLimit);
+    throw OptionError(option, count + " bytes, but the engine takes at most " + limit,
+                      count + " 个字节，但引擎最多处理 " + limit + " 个");
   }
   if (mode == CipherMode::Block && bytes.size() > kBlockBytes) {
     Warn("--mode block: " + count + " bytes given; the first 8 are taken, as the panel does",

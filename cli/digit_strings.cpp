@@ -5,15 +5,9 @@
 #include "cli/language.h"
 #include "cli/text_encoding.h"
 #include "cli/usage_error.h"
+#include "engine/des_facts.h"
 
 namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 // The UsageError for the first character of digits that isAllowed rejects, if there is one.
 template <typename Allowed>
@@ -35,7 +29,7 @@ void RejectForeignCharacter(const std::string& option, const std::string& digits
 
 std::string BytesFromHex(const std::string& option, const std::string& digits) {
   RejectForeignCharacter(
-      option, digits, [](char c) { return HexValue(c) >= 0; }, "a hexadecimal digit",
+      option, digits, [](char c) { return HexDigitValue(c) >= 0; }, "a hexadecimal digit",
       "十六进制数字");
   if (digits.size() % 2 != 0) {
     const std::string count = std::to_string(digits.size());
@@ -44,14 +38,14 @@ std::string BytesFromHex(const std::string& option, const std::string& digits) {
   }
   std::string bytes;
   for (std::size_t i = 0; i < digits.size(); i += 2) {
-    bytes += static_cast<char>(HexValue(digits[i]) * 16 + HexValue(digits[i + 1]));
+    bytes += static_cast<char>(HexDigitValue(digits[i]) * 16 + HexDigitValue(digits[i + 1]));
   }
   return bytes;
 }
 
 BlockBytes BlockFromHex(const std::string& option, const std::string& digits) {
   RejectForeignCharacter(
-      option, digits, [](char c) { return HexValue(c) >= 0; }, "a hexadecimal digit",
+      option, digits, [](char c) { return HexDigitValue(c) >= 0; }, "a hexadecimal digit",
       "十六进制数字");
   if (digits.size() != kBlockDigits) {
     const std::string count = std::to_string(digits.size());

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/des_facts.h"
 #include "engine/des_tables.h"
 
 CipherEngine theEngine;
@@ -14,9 +15,6 @@ CipherEngine theEngine;
 namespace {
 
 constexpr unsigned kHalfBits = 32;
-constexpr unsigned kKeyHalfBits = 28;
-constexpr unsigned kRoundKeyBits = 48;
-constexpr unsigned kRounds = 16;
 constexpr unsigned kBoxes = 8;
 
 // Applies a permutation table: output entry i copies input entry table[i] - 1. The rule is written
@@ -33,16 +31,12 @@ void Permute(const unsigned char (&table)[N], const char* in, char* out) {
   PermuteEntries(table, in, out, std::make_index_sequence<N>{});
 }
 
-// Permuted choice 2 applied to C and D rotated left by `rotation` places in all. Each half is
-// stored twice over, C C D D, so that entry j of a half rotated left by r places is entry j + r of
-// its doubled copy and the rotations need not move any entry.
+// Permuted choice 2 applied to C and D rotated left by `rotation` places in all, written out for
+// every bit at compile time as the permutations are.
 template <std::size_t... I>
-void TakeRoundKey(const char* doubledHalves, unsigned rotation, char* roundKey,
+void TakeRoundKey(const char* permutedKey, unsigned rotation, char* roundKey,
                   std::index_sequence<I...>) {
-  ((roundKey[I] =
-        doubledHalves[kPermutedChoice2[I] - 1 +
-                      (kPermutedChoice2[I] > kKeyHalfBits ? kKeyHalfBits : 0) + rotation]),
-   ...);
+  ((roundKey[I] = permutedKey[RoundKeySource(I, rotation)]), ...);
 }
 
 // The transform shared by both directions; only the order of the round keys differs. The block is
@@ -132,18 +126,9 @@ void CipherEngine::LoadKey(const char* keyText, int slot) {
 
 void CipherEngine::MakeRoundKeys(const char* permutedKey, int slot) {
   // C is the first half of the permuted key and D the second. Ci and Di are C(i-1) and D(i-1)
-  // rotated left, so round key i is taken after a total rotation of schedule entries 0 ... i,
-  // which sum to 28 at most.
-  char doubledHalves[4 * kKeyHalfBits];
-  for (unsigned copy = 0; copy < 2; ++copy) {
-    std::memcpy(doubledHalves + copy * kKeyHalfBits, permutedKey, kKeyHalfBits);
-    std::memcpy(doubledHalves + (2 + copy) * kKeyHalfBits, permutedKey + kKeyHalfBits,
-                kKeyHalfBits);
-  }
-  unsigned rotation = 0;
+  // rotated left, so round key i is taken after a total rotation of schedule entries 0 ... i.
   for (unsigned round = 0; round < kRounds; ++round) {
-    rotation += shiftSchedule[round];
-    TakeRoundKey(doubledHalves, rotation, roundKeys[slot][round],
+    TakeRoundKey(permutedKey, RotationBefore(shiftSchedule, round), roundKeys[slot][round],
                  std::make_index_sequence<kRoundKeyBits>{});
   }
 }

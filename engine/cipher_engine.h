@@ -10,10 +10,14 @@
 // key or block pointer, and bit arrays holding only 0s and 1s.
 #pragma once
 
+#include <cstddef>
+
 // One block: 8 bytes, a bit array of 64 entries, 16 hexadecimal digits.
 inline constexpr unsigned kBlockBytes = 8;
 inline constexpr unsigned kBlockBits = 64;
 inline constexpr unsigned kBlockDigits = 16;
+// The longest message of the any-length mode, in bytes; its result fields hold one byte more.
+inline constexpr std::size_t kMessageLimit = 8191;
 
 struct CipherEngine {
   // Bit arrays. None of these touches an engine field.
@@ -56,8 +60,8 @@ struct CipherEngine {
   const char* PlainChars();    // plainBytes as text, ending early at a zero byte
 
   // Any-length mode: whole blocks one by one, a final partial block XORed with the encryption of
-  // the last whole ciphertext block. Lengths are 0 to 8191; zero bytes are ordinary data. Both use
-  // the single-block result fields as working storage.
+  // the last whole ciphertext block. Lengths are 0 to kMessageLimit; zero bytes are ordinary data.
+  // Both use the single-block result fields as working storage.
   void EncryptMessage(const char* message, unsigned length, int slot);
   void DecryptMessage(const char* cipher, unsigned length, int slot);
   const char* MessageCipher() const;
@@ -76,8 +80,8 @@ struct CipherEngine {
   char cipherHexText[17] = {};
   char cipherText[9] = {};
   char plainText[9] = {};
-  char messageCipher[8192] = {};
-  char messagePlain[8192] = {};
+  char messageCipher[kMessageLimit + 1] = {};
+  char messagePlain[kMessageLimit + 1] = {};
 };
 
 // The one engine of the program, every field zero from before WinMain until the process ends.

@@ -47,8 +47,6 @@ BitSpread SpreadOfFlip(const BlockBytes& key, const BlockBytes& block, FlipTarge
   return spread;
 }
 
-bool IsParityBit(unsigned bit) { return bit % 8 == 0; }
-
 std::vector<unsigned> BitsToFlip(FlipTarget target) {
   std::vector<unsigned> bits;
   for (unsigned bit = 1; bit <= 64; ++bit) {

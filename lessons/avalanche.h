@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/des_facts.h"  // IsParityBit, for the bits worth flipping
 #include "lessons/byte_forms.h"
 
 enum class FlipTarget { Plain, Key };
@@ -21,9 +22,6 @@ struct BitSpread {
 // byte) of the block or of the key, and compares the two encipherments.
 BitSpread SpreadOfFlip(const BlockBytes& key, const BlockBytes& block, FlipTarget target,
                        unsigned bit);
-
-// Bits 8, 16, ..., 64 of a key are its parity bits, which PC-1 leaves out.
-bool IsParityBit(unsigned bit);
 
 // The bits that flipping them in turn means: all 64 of a block, the 56 of a key that count.
 std::vector<unsigned> BitsToFlip(FlipTarget target);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/des_tables.h"
+#include "engine/des_facts.h"
 
 std::string BitString(const char* bits, unsigned count) {
   std::string text;
@@ -31,13 +31,10 @@ PermutedKey PermutedKeyOf(const BlockBytes& key) {
 BlockBytes KeyOfPermuted(const PermutedKey& permuted) {
   char bits[kBlockBits] = {};
   for (unsigned i = 0; i < permuted.size(); ++i) bits[kPermutedChoice1[i] - 1] = permuted[i];
-  // PC-1 leaves out bit 8 of every byte: set it so that each byte has an odd number of ones.
-  for (unsigned byte = 0; byte < kBlockBytes; ++byte) {
-    const char* first = bits + 8 * byte;
-    bits[8 * byte + 7] = static_cast<char>(1 - std::count(first, first + 7, 1) % 2);
-  }
   BlockBytes key;
   CipherEngine::PackBits(key.data(), bits, kBlockBits);
+  // PC-1 leaves out the parity bit of every byte: it is set for odd parity.
+  for (char& byte : key) byte = static_cast<char>(WithOddParity(static_cast<unsigned char>(byte)));
   return key;
 }
 

@@ -3,7 +3,6 @@
 // force.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 #include "lessons/byte_forms.h"
@@ -12,9 +11,6 @@ enum class CipherMode {
   Block,  // one 8-byte block: the first 8 bytes, zero bytes standing in for missing ones
   Tail,   // the any-length mode: whole blocks one by one, a last partial block by the tail rule
 };
-
-// The longest message the engine's any-length mode takes.
-inline constexpr std::size_t kMessageLimit = 8191;
 
 // Block: 8 bytes. Tail: as many bytes as the message, 8 for a message of fewer than 8 bytes (its
 // block completed with zero bytes). A tail message holds at most kMessageLimit bytes.

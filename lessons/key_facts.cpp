@@ -3,20 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/des_tables.h"
+#include "engine/des_facts.h"
 
 namespace {
 
-constexpr unsigned kHalfBits = 28;
 constexpr unsigned kFewRoundKeys = 4;
-
-// How far both halves are rotated left when round key `round` (counted from 0) is taken: the sum
-// of the rotation table's entries 0 ... round.
-unsigned RotationBefore(unsigned round) {
-  unsigned total = 0;
-  for (unsigned i = 0; i <= round; ++i) total += shiftSchedule[i];
-  return total;
-}
 
 // The key whose round keys are `wanted`, if one exists. Round key i picks 48 of the 56 bits of
 // C0 D0, each through PC-2 after the halves are rotated; the rounds together pick every bit, so
@@ -26,11 +17,9 @@ std::optional<BlockBytes> KeyWithRoundKeys(const RoundKeys& wanted) {
   PermutedKey permuted;
   std::array<bool, 56> known{};
   for (unsigned round = 0; round < wanted.size(); ++round) {
-    const unsigned rotation = RotationBefore(round);
+    const unsigned rotation = RotationBefore(shiftSchedule, round);
     for (unsigned j = 0; j < wanted[round].size(); ++j) {
-      const unsigned joined = kPermutedChoice2[j] - 1u;  // in the rotated halves
-      const unsigned half = joined / kHalfBits;
-      const unsigned origin = half * kHalfBits + (joined % kHalfBits + rotation) % kHalfBits;
+      const unsigned origin = RoundKeySource(j, rotation);
       if (!known[origin]) permuted[origin] = wanted[round][j];
       known[origin] = true;
     }
@@ -43,7 +32,7 @@ std::optional<BlockBytes> KeyWithRoundKeys(const RoundKeys& wanted) {
 
 // The half whose bits repeat the 4-bit pattern (most significant bit first) 7 times.
 void FillHalf(unsigned pattern, char* half) {
-  for (unsigned i = 0; i < kHalfBits; ++i)
+  for (unsigned i = 0; i < kKeyHalfBits; ++i)
     half[i] = static_cast<char>((pattern >> (3 - i % 4)) & 1);
 }
 
@@ -52,12 +41,8 @@ void FillHalf(unsigned pattern, char* half) {
 KeyFacts FactsOf(const BlockBytes& key) {
   KeyFacts facts;
   facts.key = key;
-  for (unsigned byte = 0; byte < kBlockBytes; ++byte) {
-    unsigned ones = 0;
-    for (unsigned bit = 0; bit < 8; ++bit)
-      ones += (static_cast<unsigned char>(key[byte]) >> bit) & 1u;
-    facts.parityOk[byte] = ones % 2 == 1;
-  }
+  for (unsigned byte = 0; byte < kBlockBytes; ++byte)
+    facts.parityOk[byte] = HasOddParity(static_cast<unsigned char>(key[byte]));
   facts.effective = PermutedKeyOf(key);
   facts.oddParityKey = KeyOfPermuted(facts.effective);
   facts.roundKeys = RoundKeysOf(key);
@@ -77,7 +62,7 @@ std::vector<KeyFacts> KeysWithFewRoundKeys() {
     for (unsigned d = 0; d < 16; ++d) {
       PermutedKey permuted;
       FillHalf(c, permuted.data());
-      FillHalf(d, permuted.data() + kHalfBits);
+      FillHalf(d, permuted.data() + kKeyHalfBits);
       KeyFacts facts = FactsOf(KeyOfPermuted(permuted));
       if (facts.distinctRoundKeys <= kFewRoundKeys) found.push_back(facts);
     }

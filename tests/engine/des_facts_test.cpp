@@ -1,0 +1,59 @@
+// The DES facts that the engine, the lessons and the search share, each against a computation of
+// its own here: parity from a count of bits, the round key wiring from halves really rotated.
+#include "engine/des_facts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cctype>
+#include <string>
+
+#include "tests/support/shift_schedules.h"
+
+namespace {
+
+TEST(DesFacts, ParityOfEveryByte) {
+  for (unsigned value = 0; value < 256; ++value) {
+    const auto byte = static_cast<unsigned char>(value);
+    const bool odd = std::bitset<8>(value).count() % 2 == 1;
+    EXPECT_EQ(HasOddParity(byte), odd) << value;
+    const unsigned char fixed = WithOddParity(byte);
+    EXPECT_EQ(std::bitset<8>(fixed).count() % 2, 1u) << value;
+    EXPECT_EQ(fixed & 0xFE, value & 0xFE) << value;  // only the parity bit may change
+  }
+  for (unsigned bit = 1; bit <= 64; ++bit) EXPECT_EQ(IsParityBit(bit), bit % 8 == 0) << bit;
+}
+
+TEST(DesFacts, HexDigitValueOfEveryCharacter) {
+  const std::string digits = "0123456789ABCDEF";
+  for (int code = -128; code < 128; ++code) {
+    const char c = static_cast<char>(code);
+    const std::size_t at = digits.find(static_cast<char>(std::toupper(code & 0xFF)));
+    const bool isDigit = code >= 0 && std::isxdigit(code);
+    EXPECT_EQ(HexDigitValue(c), isDigit ? static_cast<int>(at) : -1) << code;
+  }
+}
+
+// Round key bits from C0 D0 as FIPS 46-3 describes it: both halves rotated left, round by round,
+// and PC-2 taken of the joined halves.
+TEST(DesFacts, RoundKeySourceIsPc2OfTheRotatedHalves) {
+  for (const ShiftSchedule& shifts : {kStandardShiftSchedule, kReversedShiftSchedule,
+                                      kSwappedShiftSchedule, kReversedAndSwappedShiftSchedule}) {
+    std::array<unsigned, 56> halves;  // which entry of C0 D0 stands at each place
+    for (unsigned j = 0; j < halves.size(); ++j) halves[j] = j;
+    for (unsigned round = 0; round < kRounds; ++round) {
+      std::rotate(halves.begin(), halves.begin() + shifts[round], halves.begin() + kKeyHalfBits);
+      std::rotate(halves.begin() + kKeyHalfBits, halves.begin() + kKeyHalfBits + shifts[round],
+                  halves.end());
+      const unsigned rotation = RotationBefore(shifts.data(), round);
+      for (unsigned i = 0; i < kRoundKeyBits; ++i) {
+        EXPECT_EQ(RoundKeySource(i, rotation), halves[kPermutedChoice2[i] - 1u])
+            << "round " << round + 1 << ", bit " << i + 1;
+      }
+    }
+  }
+}
+
+}  // namespace
