@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "cli/choices.h"
 #include "cli/commands.h"
 #include "cli/digit_strings.h"
 #include "cli/input_bytes.h"
@@ -40,11 +41,10 @@ struct Experiment {
   std::uint64_t seed;
 };
 
-FlipTarget TargetOf(const std::string& option, const std::string& name, const std::string& text) {
-  if (name == "plain") return FlipTarget::Plain;
-  if (name == "key") return FlipTarget::Key;
-  throw OptionError(option, "'" + text + "' names neither plain nor key",
-                    "'" + text + "' 既不是 plain 也不是 key");
+const Choices<FlipTarget>& Targets() {
+  static const Choices<FlipTarget> targets = {{"plain", FlipTarget::Plain},
+                                              {"key", FlipTarget::Key}};
+  return targets;
 }
 
 Experiment ExperimentOf(const AvalancheOptions& options, const CommonOptions& common) {
@@ -60,11 +60,11 @@ Experiment ExperimentOf(const AvalancheOptions& options, const CommonOptions& co
       throw OptionError("--flip", "'" + options.flip + "' is not plain:N or key:N",
                         "'" + options.flip + "' 不是 plain:N 或 key:N");
     }
-    experiment.target = TargetOf("--flip", options.flip.substr(0, colon), options.flip);
+    experiment.target = Targets().Of("--flip", options.flip.substr(0, colon));
     experiment.bits = {
         static_cast<unsigned>(NumberFromDecimal("--flip", options.flip.substr(colon + 1), 1, 64))};
   } else {
-    experiment.target = TargetOf("--all", options.all, options.all);
+    experiment.target = Targets().Of("--all", options.all);
     experiment.bits = BitsToFlip(experiment.target);
   }
   if (options.samplesOption->count() > 0) {
@@ -83,8 +83,6 @@ Experiment ExperimentOf(const AvalancheOptions& options, const CommonOptions& co
   experiment.single = flip && experiment.samples == 0;
   return experiment;
 }
-
-std::string TargetName(FlipTarget target) { return target == FlipTarget::Plain ? "plain" : "key"; }
 
 std::string Bar(double bits) { return std::string(static_cast<std::size_t>(bits + 0.5), '#'); }
 
@@ -187,7 +185,7 @@ int RunAvalanche(const AvalancheOptions& options, const CommonOptions& common) {
         std::cerr << ConsoleText(Say("note: ", "注：") + ParityNote(experiment.bits.front()))
                   << '\n';
       }
-      WriteJson({{"flip", TargetName(experiment.target)},
+      WriteJson({{"flip", Targets().NameOf(experiment.target)},
                  {"bit", experiment.bits.front()},
                  {"rounds", spread.rounds},
                  {"output_distance", spread.output}});
@@ -213,7 +211,7 @@ int RunAvalanche(const AvalancheOptions& options, const CommonOptions& common) {
   if (common.json) {
     nlohmann::ordered_json rounds = nlohmann::ordered_json::array();
     for (const Tally& tally : tallies.rounds) rounds.push_back(TallyJson(tally));
-    nlohmann::ordered_json document = {{"flip", TargetName(experiment.target)},
+    nlohmann::ordered_json document = {{"flip", Targets().NameOf(experiment.target)},
                                        {"rounds", rounds},
                                        {"output", TallyJson(tallies.output)}};
     if (experiment.bits.size() == 1) document["bit"] = experiment.bits.front();
@@ -230,35 +228,32 @@ int RunAvalanche(const AvalancheOptions& options, const CommonOptions& common) {
 
 }  // namespace
 
-void AddAvalancheCommand(CLI::App& app, const CommonOptions& common) {
+void SetUpAvalancheCommand(CLI::App& command, const CommonOptions& common) {
   auto options = std::make_shared<AvalancheOptions>();
-  CLI::App* command = app.add_subcommand(
-      "avalanche",
-      Say("Show how one flipped bit spreads, round by round.", "展示翻转一位后的扩散，逐轮显示。"));
   command
-      ->add_option("--flip", options->flip,
-                   Say("flip bit N (1 ... 64, as FIPS 46-3 numbers them) of the plaintext or key",
-                       "翻转明文或密钥的第 N 位（1 … 64，按 FIPS 46-3 编号）"))
+      .add_option("--flip", options->flip,
+                  Say("flip bit N (1 ... 64, as FIPS 46-3 numbers them) of the plaintext or key",
+                      "翻转明文或密钥的第 N 位（1 … 64，按 FIPS 46-3 编号）"))
       ->type_name("plain:N|key:N");
   command
-      ->add_option("--all", options->all,
-                   Say("flip each bit in turn (64 of the block, 56 of the key): mean, min, max",
-                       "依次翻转每一位（分组 64 位，密钥 56 位）：平均、最小、最大"))
-      ->type_name("plain|key");
-  AddInputOptions(*command, options->input, Say("the block (8 bytes)", "分组（8 个字节）"), false);
+      .add_option("--all", options->all,
+                  Say("flip each bit in turn (64 of the block, 56 of the key): mean, min, max",
+                      "依次翻转每一位（分组 64 位，密钥 56 位）：平均、最小、最大"))
+      ->type_name(Targets().TypeName());
+  AddInputOptions(command, options->input, Say("the block (8 bytes)", "分组（8 个字节）"), false);
   options->samplesOption = command
-                               ->add_option("--samples", options->samples,
-                                            Say("do it over N random keys and blocks instead",
-                                                "改在 N 组随机密钥和分组上进行"))
+                               .add_option("--samples", options->samples,
+                                           Say("do it over N random keys and blocks instead",
+                                               "改在 N 组随机密钥和分组上进行"))
                                ->type_name("N");
   options->seedOption =
       command
-          ->add_option("--seed", options->seed,
-                       Say("seed of the random keys and blocks (printed; default: a new one)",
-                           "随机密钥和分组的种子（会输出；默认取新种子）"))
+          .add_option("--seed", options->seed,
+                      Say("seed of the random keys and blocks (printed; default: a new one)",
+                          "随机密钥和分组的种子（会输出；默认取新种子）"))
           ->type_name("S");
-  command->footer(SubcommandFooter(
+  command.footer(SubcommandFooter(
       "morrowgate-cli avalanche --key-hex 133457799BBCDFF1 --hex 0123456789ABCDEF --flip plain:1\n"
       "  morrowgate-cli avalanche --all key --samples 100 --seed 7 --rules reverse"));
-  SetCommandAction(*command, [options, &common] { return RunAvalanche(*options, common); });
+  SetCommandAction(command, [options, &common] { return RunAvalanche(*options, common); });
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "cli/choices.h"
 #include "cli/commands.h"
 #include "cli/input_bytes.h"
 #include "cli/language.h"
@@ -25,12 +26,13 @@ struct CipherOptions {
   InputOptions input;
 };
 
-CipherMode ModeOf(const CipherOptions& options) {
-  if (options.mode == "block") return CipherMode::Block;
-  if (options.mode == "tail") return CipherMode::Tail;
-  throw OptionError("--mode", "'" + options.mode + "' is not block or tail",
-                    "'" + options.mode + "' 不是 block 或 tail");
+const Choices<CipherMode>& Modes() {
+  static const Choices<CipherMode> modes = {{"block", CipherMode::Block},
+                                            {"tail", CipherMode::Tail}};
+  return modes;
 }
+
+CipherMode ModeOf(const CipherOptions& options) { return Modes().Of("--mode", options.mode); }
 
 std::string FormName(const CipherOptions& options) {
   if (!options.form.empty()) return options.form;
@@ -60,11 +62,7 @@ void CheckInputLength(const CipherOptions& options, CipherMode mode, const std::
 
 int RunExact(const CipherOptions& options, const CommonOptions& common) {
   const CipherMode mode = ModeOf(options);
-  OutputForm form;
-  if (!OutputFormFromName(FormName(options), form)) {
-    throw OptionError("--form", "'" + options.form + "' is not hex, binary or raw",
-                      "'" + options.form + "' 不是 hex、binary 或 raw");
-  }
+  const OutputForm form = OutputForms().Of("--form", FormName(options));
   const BlockBytes key = common.Key();
   const std::string input = ReadInput(options.input, common);
   CheckInputLength(options, mode, input);
@@ -95,11 +93,7 @@ std::string BoxText(const std::string& option, const std::string& bytes) {
 
 int RunAsPanel(const CipherOptions& options, const CommonOptions& common) {
   const CipherMode panel = ModeOf(options);
-  PanelForm form;
-  if (!PanelFormFromName(FormName(options), form)) {
-    throw OptionError("--form", "'" + options.form + "' is no panel form: hex, binary or chars",
-                      "'" + options.form + "' 不是面板的显示形式：hex、binary 或 chars");
-  }
+  const PanelForm form = PanelForms().Of("--form", FormName(options));
   if (panel == CipherMode::Tail && form == PanelForm::Binary) {
     throw OptionError("--form", "the tail panel has no binary form: hex or chars",
                       "尾数处理面板没有二进制形式：hex 或 chars");
@@ -127,52 +121,46 @@ int RunAsPanel(const CipherOptions& options, const CommonOptions& common) {
   return kExitSuccess;
 }
 
-void AddCipherCommand(CLI::App& app, const CommonOptions& common, Direction direction) {
+void SetUpCipherCommand(CLI::App& command, const CommonOptions& common, Direction direction) {
   auto options = std::make_shared<CipherOptions>();
   options->direction = direction;
   const bool encrypt = direction == Direction::Encrypt;
-  CLI::App* command =
-      app.add_subcommand(encrypt ? "encrypt" : "decrypt",
-                         encrypt ? Say("Encipher bytes: one block or the any-length mode.",
-                                       "加密：一个分组或任意长度模式。")
-                                 : Say("Decipher bytes: one block or the any-length mode.",
-                                       "解密：一个分组或任意长度模式。"));
   command
-      ->add_option("--mode", options->mode,
-                   Say("block (one 8-byte block) or tail (any length); default tail",
-                       "block（一个 8 字节分组）或 tail（任意长度）；默认 tail"))
-      ->type_name("block|tail");
+      .add_option("--mode", options->mode,
+                  Say("block (one 8-byte block) or tail (any length); default tail",
+                      "block（一个 8 字节分组）或 tail（任意长度）；默认 tail"))
+      ->type_name(Modes().TypeName());
   command
-      ->add_option("--form", options->form,
-                   encrypt ? Say("hex (default), binary, raw; --as-panel: hex, binary, chars",
-                                 "hex（默认）、binary、raw；--as-panel：hex、binary、chars")
-                           : Say("raw (default), hex, binary; --as-panel: hex, binary, chars",
-                                 "raw（默认）、hex、binary；--as-panel：hex、binary、chars"))
+      .add_option("--form", options->form,
+                  encrypt ? Say("hex (default), binary, raw; --as-panel: hex, binary, chars",
+                                "hex（默认）、binary、raw；--as-panel：hex、binary、chars")
+                          : Say("raw (default), hex, binary; --as-panel: hex, binary, chars",
+                                "raw（默认）、hex、binary；--as-panel：hex、binary、chars"))
       ->type_name("FORM");
-  command->add_flag("--as-panel", options->asPanel,
-                    encrypt ? Say("print the panel's ciphertext box (block: standard, tail: tail)",
-                                  "输出面板的密文框（block：标准面板，tail：尾数处理面板）")
-                            : Say("read a ciphertext box, print the panel's plaintext box",
-                                  "读入密文框，输出面板的明文框"));
-  AddInputOptions(*command, options->input,
+  command.add_flag("--as-panel", options->asPanel,
+                   encrypt ? Say("print the panel's ciphertext box (block: standard, tail: tail)",
+                                 "输出面板的密文框（block：标准面板，tail：尾数处理面板）")
+                           : Say("read a ciphertext box, print the panel's plaintext box",
+                                 "读入密文框，输出面板的明文框"));
+  AddInputOptions(command, options->input,
                   encrypt ? Say("the plaintext", "明文") : Say("the ciphertext", "密文"), true);
-  command->footer(SubcommandFooter(
+  command.footer(SubcommandFooter(
       encrypt
           ? "morrowgate-cli encrypt --key-hex 133457799BBCDFF1 --hex 0123456789ABCDEF\n"
             "  morrowgate-cli encrypt --key secret --text \"Hello, world\" --form raw > c.bin"
           : "morrowgate-cli decrypt --key-hex 133457799BBCDFF1 --hex 85E813540F0AB405 --form hex\n"
             "  morrowgate-cli decrypt --key secret --file c.bin"));
-  SetCommandAction(*command, [options, &common] {
+  SetCommandAction(command, [options, &common] {
     return options->asPanel ? RunAsPanel(*options, common) : RunExact(*options, common);
   });
 }
 
 }  // namespace
 
-void AddEncryptCommand(CLI::App& app, const CommonOptions& common) {
-  AddCipherCommand(app, common, Direction::Encrypt);
+void SetUpEncryptCommand(CLI::App& command, const CommonOptions& common) {
+  SetUpCipherCommand(command, common, Direction::Encrypt);
 }
 
-void AddDecryptCommand(CLI::App& app, const CommonOptions& common) {
-  AddCipherCommand(app, common, Direction::Decrypt);
+void SetUpDecryptCommand(CLI::App& command, const CommonOptions& common) {
+  SetUpCipherCommand(command, common, Direction::Decrypt);
 }

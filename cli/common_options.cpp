@@ -6,6 +6,17 @@
 #include "cli/usage_error.h"
 #include "engine/cipher_engine.h"
 
+namespace {
+
+// The rules of --rules, each a change of the standard rotation table.
+const Choices<void (*)()>& Rules() {
+  static const Choices<void (*)()> rules = {{"reverse", CipherEngine::ReverseShiftSchedule},
+                                            {"swap", CipherEngine::SwapShiftScheduleHalves}};
+  return rules;
+}
+
+}  // namespace
+
 bool CommonOptions::KeyGiven() const {
   return keyTextOption->count() > 0 || keyHexOption->count() > 0;
 }
@@ -36,12 +47,7 @@ std::string CommonOptions::Text(const std::string& option, const std::string& ut
 }
 
 CodePage CommonOptions::Page() const {
-  CodePage page = DefaultCodePage();
-  if (!encoding.empty() && !CodePageFromName(encoding, page)) {
-    throw OptionError("--encoding", "'" + encoding + "' is not utf-8 or gbk",
-                      "'" + encoding + "' 不是 utf-8 或 gbk");
-  }
-  return page;
+  return encoding.empty() ? DefaultCodePage() : CodePages().Of("--encoding", encoding);
 }
 
 void AddCommonOptions(CLI::App& app, CommonOptions& common) {
@@ -58,7 +64,7 @@ void AddCommonOptions(CLI::App& app, CommonOptions& common) {
                  Say("rules applied in order to the rotation table: reverse, swap",
                      "依次作用于移位表的规则：reverse（倒序）、swap（前后两半交换）"))
       ->delimiter(',')
-      ->type_name("LIST");
+      ->type_name(Rules().TypeName());
   app.add_option(
          "--encoding", common.encoding,
          Say("code page of texts given here: utf-8 or gbk (default: " +
@@ -66,30 +72,21 @@ void AddCommonOptions(CLI::App& app, CommonOptions& common) {
                  ")",
              "命令行文本的代码页：utf-8 或 gbk（默认：" +
                  std::string(DefaultCodePage() == CodePage::Utf8 ? "utf-8" : "ANSI 代码页") + "）"))
-      ->type_name("ENC");
+      ->type_name(CodePages().TypeName());
   app.add_flag("--json", common.json,
                Say("one JSON document on standard output", "在标准输出写一个 JSON 文档"));
   app.add_option(
          "--lang", common.language,
          Say("language: zh or en (default: from the locale)", "语言：zh 或 en（默认依区域设置）"))
-      ->type_name("zh|en");
+      ->type_name(Languages().TypeName());
 }
 
 void PrepareRun(const CommonOptions& common) {
+  if (!common.language.empty()) Languages().Of("--lang", common.language);
   common.Page();
-  for (const std::string& rule : common.rules) {
-    if (rule != "reverse" && rule != "swap") {
-      throw OptionError("--rules", "unknown rule '" + rule + "' (the rules are reverse and swap)",
-                        "未知规则 '" + rule + "'（规则只有 reverse 和 swap）");
-    }
-  }
-  for (const std::string& rule : common.rules) {
-    if (rule == "reverse") {
-      CipherEngine::ReverseShiftSchedule();
-    } else {
-      CipherEngine::SwapShiftScheduleHalves();
-    }
-  }
+  std::vector<void (*)()> rules;
+  for (const std::string& rule : common.rules) rules.push_back(Rules().Of("--rules", rule));
+  for (const auto rule : rules) rule();
 }
 
 std::string SubcommandFooter(const std::string& example) {

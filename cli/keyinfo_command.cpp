@@ -122,17 +122,13 @@ int RunKeyInfo(const KeyInfoOptions& options, const CommonOptions& common) {
 
 }  // namespace
 
-void AddKeyInfoCommand(CLI::App& app, const CommonOptions& common) {
+void SetUpKeyInfoCommand(CLI::App& command, const CommonOptions& common) {
   auto options = std::make_shared<KeyInfoOptions>();
-  CLI::App* command = app.add_subcommand(
-      "keyinfo", Say("Show a key's parity, effective bits, round keys, and whether it is weak.",
-                     "显示密钥的奇偶校验、有效位、轮密钥，以及是否为弱密钥。"));
-  command->add_flag(
-      "--list", options->list,
-      Say("list every key with at most 4 distinct round keys under the table in force",
-          "列出在当前移位表下轮密钥至多有 4 个不同值的所有密钥"));
-  command->footer(
+  command.add_flag("--list", options->list,
+                   Say("list every key with at most 4 distinct round keys under the table in force",
+                       "列出在当前移位表下轮密钥至多有 4 个不同值的所有密钥"));
+  command.footer(
       SubcommandFooter("morrowgate-cli keyinfo --key-hex 133457799BBCDFF1\n"
                        "  morrowgate-cli keyinfo --list --rules reverse"));
-  SetCommandAction(*command, [options, &common] { return RunKeyInfo(*options, common); });
+  SetCommandAction(command, [options, &common] { return RunKeyInfo(*options, common); });
 }

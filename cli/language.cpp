@@ -12,21 +12,13 @@ Language runLanguage = Language::English;
 
 void SetLanguage(Language language) { runLanguage = language; }
 
-Language CurrentLanguage() { return runLanguage; }
-
 std::string Say(const std::string& english, const std::string& chinese) {
   return runLanguage == Language::Chinese ? chinese : english;
 }
 
-bool LanguageFromName(const std::string& name, Language& language) {
-  if (name == "zh") {
-    language = Language::Chinese;
-  } else if (name == "en") {
-    language = Language::English;
-  } else {
-    return false;
-  }
-  return true;
+const Choices<Language>& Languages() {
+  static const Choices<Language> languages = {{"zh", Language::Chinese}, {"en", Language::English}};
+  return languages;
 }
 
 void Warn(const std::string& english, const std::string& chinese) {

@@ -5,17 +5,18 @@
 
 #include <string>
 
+#include "cli/choices.h"
+
 enum class Language { English, Chinese };
 
 void SetLanguage(Language language);
-Language CurrentLanguage();
 
 // The text in the language of the run: both are given at every place a text is written, so a
 // translation sits next to the text it translates.
 std::string Say(const std::string& english, const std::string& chinese);
 
-// "zh" and "en" as --lang takes them; false for anything else.
-bool LanguageFromName(const std::string& name, Language& language);
+// "zh" and "en" as --lang takes them.
+const Choices<Language>& Languages();
 
 // Writes "warning: " and the text to standard error, in the language of the run.
 void Warn(const std::string& english, const std::string& chinese);

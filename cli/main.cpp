@@ -2,12 +2,14 @@
 // language and the shift rules of the run, and runs the subcommand given (see cli/commands.h).
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
 #include "cli/common_options.h"
 #include "cli/language.h"
+#include "cli/parser_messages.h"
 #include "cli/platform.h"
 #include "cli/usage_error.h"
 
@@ -19,7 +21,7 @@ std::vector<std::string> ForParsing(const std::vector<std::string>& arguments) {
 }
 
 // The language of the run, known before the help texts are made: --lang if it names one, else
-// the locale's. A bad --lang is reported by the full parse.
+// the locale's. A bad --lang is reported once the whole command line is parsed.
 Language LanguageOfRun(const std::vector<std::string>& arguments) {
   CLI::App languageOnly;
   languageOnly.allow_extras();
@@ -30,7 +32,7 @@ Language LanguageOfRun(const std::vector<std::string>& arguments) {
   try {
     std::vector<std::string> reversed = ForParsing(arguments);
     languageOnly.parse(reversed);
-    LanguageFromName(name, language);
+    Languages().Find(name, language);
   } catch (const CLI::ParseError&) {
   }
   return language;
@@ -42,8 +44,6 @@ void LabelHelp(CLI::App& app) {
   formatter->label("OPTIONS", Say("OPTIONS", "选项"));
   formatter->label("SUBCOMMAND", Say("SUBCOMMAND", "子命令"));
   formatter->label("REQUIRED", Say("REQUIRED", "必需"));
-  formatter->label("Excludes", Say("Excludes", "不可与之同用"));
-  formatter->label("Needs", Say("Needs", "需要"));
   formatter->column_width(26);
   app.option_defaults()->group(Say("Options", "选项"));
 }
@@ -53,21 +53,13 @@ int ReportBadInput(const std::string& message) {
   return kExitBadInput;
 }
 
-// CLI11's own messages, with the two that a student meets first said plainly.
-std::string ParseErrorMessage(const CLI::App& app, const CLI::ParseError& error) {
-  if (app.get_subcommands().empty()) {
-    const std::vector<std::string> extras = app.remaining();
-    std::string known;
-    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
-      known += (known.empty() ? "" : ", ") + command->get_name();
-    }
-    if (!extras.empty()) {
-      return Say("unknown subcommand '" + extras.front() + "' (the subcommands are " + known + ")",
-                 "未知子命令 '" + extras.front() + "'（子命令有 " + known + "）");
-    }
-    return Say("a subcommand is needed: " + known, "需要一个子命令：" + known);
+// The row of the subcommand that the parsed command line chose.
+const CommandRow& ChosenRow(const CLI::App& app) {
+  const std::string name = app.get_subcommands().front()->get_name();
+  for (const CommandRow& row : Commands()) {
+    if (name == row.name) return row;
   }
-  return error.what();
+  throw std::logic_error("no row for subcommand " + name);
 }
 
 }  // namespace
@@ -91,15 +83,11 @@ int main(int argc, char** argv) {
           "  morrowgate-cli encrypt --key-hex 133457799BBCDFF1 --text hello"));
   CommonOptions common;
   AddCommonOptions(app, common);
-  AddEncryptCommand(app, common);
-  AddDecryptCommand(app, common);
-  AddTraceCommand(app, common);
-  AddKeyInfoCommand(app, common);
-  AddAvalancheCommand(app, common);
-  AddSearchCommand(app, common);
-  for (CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+  for (const CommandRow& row : Commands()) {
+    CLI::App* command = app.add_subcommand(row.name, Say(row.english, row.chinese));
     command->group(Say("Subcommands", "子命令"));
     command->set_help_flag("-h,--help", Say("this help", "显示本帮助"));
+    row.setUp(*command, common);
   }
 
   try {
@@ -109,15 +97,15 @@ int main(int argc, char** argv) {
     std::cout << ConsoleText(app.help());
     return kExitSuccess;
   } catch (const CLI::ParseError& error) {
-    return ReportBadInput(ParseErrorMessage(app, error));
+    return ReportBadInput(ParserMessage(app, error));
   }
   try {
-    Language language;
-    if (!common.language.empty() && !LanguageFromName(common.language, language)) {
-      throw OptionError("--lang", "'" + common.language + "' is not zh or en",
-                        "'" + common.language + "' 不是 zh 或 en");
-    }
     PrepareRun(common);
+    const CommandRow& row = ChosenRow(app);
+    if (!row.takesKey && common.KeyGiven()) {
+      Warn(std::string(row.name) + ": the key given is not used",
+           std::string(row.name) + "：所给的密钥不被使用");
+    }
     return RunChosenCommand(app);
   } catch (const UsageError& error) {
     return ReportBadInput(error.what());

@@ -5,17 +5,10 @@
 
 #include "lessons/byte_forms.h"
 
-bool OutputFormFromName(const std::string& name, OutputForm& form) {
-  if (name == "hex") {
-    form = OutputForm::Hex;
-  } else if (name == "binary") {
-    form = OutputForm::Binary;
-  } else if (name == "raw") {
-    form = OutputForm::Raw;
-  } else {
-    return false;
-  }
-  return true;
+const Choices<OutputForm>& OutputForms() {
+  static const Choices<OutputForm> forms = {
+      {"hex", OutputForm::Hex}, {"binary", OutputForm::Binary}, {"raw", OutputForm::Raw}};
+  return forms;
 }
 
 void WriteBytes(const std::string& bytes, OutputForm form) {

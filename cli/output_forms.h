@@ -3,14 +3,16 @@
 
 #include <string>
 
+#include "cli/choices.h"
+
 enum class OutputForm {
   Hex,     // two uppercase digits a byte, then a line break
   Binary,  // eight digits "0" and "1" a byte, then a line break
   Raw,     // the bytes themselves and nothing else
 };
 
-// "hex", "binary", "raw" as --form takes them; false for any other name.
-bool OutputFormFromName(const std::string& name, OutputForm& form);
+// "hex", "binary", "raw" as --form takes them.
+const Choices<OutputForm>& OutputForms();
 
 void WriteBytes(const std::string& bytes, OutputForm form);
 

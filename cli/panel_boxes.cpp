@@ -19,17 +19,10 @@ CipherForm StandardForm(PanelForm form) {
 
 }  // namespace
 
-bool PanelFormFromName(const std::string& name, PanelForm& form) {
-  if (name == "hex") {
-    form = PanelForm::Hex;
-  } else if (name == "binary") {
-    form = PanelForm::Binary;
-  } else if (name == "chars") {
-    form = PanelForm::Chars;
-  } else {
-    return false;
-  }
-  return true;
+const Choices<PanelForm>& PanelForms() {
+  static const Choices<PanelForm> forms = {
+      {"hex", PanelForm::Hex}, {"binary", PanelForm::Binary}, {"chars", PanelForm::Chars}};
+  return forms;
 }
 
 std::string PanelEncrypt(CipherMode panel, const std::string& keyBox, const std::string& plainBox,

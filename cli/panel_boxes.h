@@ -5,12 +5,13 @@
 
 #include <string>
 
+#include "cli/choices.h"
 #include "lessons/exact_cipher.h"
 
 enum class PanelForm { Hex, Binary, Chars };
 
 // "hex", "binary", "chars" as --form takes them with --as-panel.
-bool PanelFormFromName(const std::string& name, PanelForm& form);
+const Choices<PanelForm>& PanelForms();
 
 // The ciphertext box's text after Encrypt with these key and plaintext boxes: the standard panel
 // for CipherMode::Block, the tail panel for CipherMode::Tail (which has no binary form).

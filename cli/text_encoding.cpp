@@ -33,17 +33,23 @@ std::string PageName(CodePage page) {
   return page == CodePage::Gbk ? "GBK" : Say("ANSI code page", "ANSI 代码页");
 }
 
+// The character at offset as a message shows it: itself, or \xFF for a control byte or a byte
+// that starts no UTF-8 character.
+std::string ShownCharacter(const std::string& text, std::size_t offset) {
+  const unsigned char byte = static_cast<unsigned char>(text[offset]);
+  if (byte >= 0x20 && byte != 0x7F && IsWholeCharacter(text, offset)) {
+    return text.substr(offset, AnnouncedLength(byte));
+  }
+  char escaped[8];
+  std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+  return escaped;
+}
+
 }  // namespace
 
-bool CodePageFromName(const std::string& name, CodePage& page) {
-  if (name == "utf-8") {
-    page = CodePage::Utf8;
-  } else if (name == "gbk") {
-    page = CodePage::Gbk;
-  } else {
-    return false;
-  }
-  return true;
+const Choices<CodePage>& CodePages() {
+  static const Choices<CodePage> pages = {{"utf-8", CodePage::Utf8}, {"gbk", CodePage::Gbk}};
+  return pages;
 }
 
 std::size_t Utf8CharacterLength(const std::string& text, std::size_t offset) {
@@ -52,13 +58,15 @@ std::size_t Utf8CharacterLength(const std::string& text, std::size_t offset) {
 }
 
 std::string QuotedCharacter(const std::string& text, std::size_t offset) {
-  const unsigned char byte = static_cast<unsigned char>(text[offset]);
-  if (byte >= 0x20 && byte != 0x7F && IsWholeCharacter(text, offset)) {
-    return "'" + text.substr(offset, Utf8CharacterLength(text, offset)) + "'";
+  return "'" + ShownCharacter(text, offset) + "'";
+}
+
+std::string QuotedText(const std::string& text) {
+  std::string shown;
+  for (std::size_t offset = 0; offset < text.size(); offset += Utf8CharacterLength(text, offset)) {
+    shown += ShownCharacter(text, offset);
   }
-  char escaped[8];
-  std::snprintf(escaped, sizeof escaped, "'\\x%02X'", byte);
-  return escaped;
+  return "'" + shown + "'";
 }
 
 std::string TextInCodePage(const std::string& option, const std::string& utf8, CodePage page) {

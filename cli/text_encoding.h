@@ -5,10 +5,11 @@
 #include <cstddef>
 #include <string>
 
+#include "cli/choices.h"
 #include "cli/platform.h"
 
-// "utf-8" and "gbk" as --encoding takes them; false for any other name.
-bool CodePageFromName(const std::string& name, CodePage& page);
+// "utf-8" and "gbk" as --encoding takes them.
+const Choices<CodePage>& CodePages();
 
 // The option's UTF-8 text in the code page. UsageError naming the option, the position and the
 // character when a character has no form in the code page, or when the text is not UTF-8 at all.
@@ -20,6 +21,10 @@ std::size_t Utf8CharacterLength(const std::string& text, std::size_t offset);
 // The character at a byte offset, quoted for a message: 'G', or '\x01' for a control byte or a
 // byte that starts no UTF-8 character.
 std::string QuotedCharacter(const std::string& text, std::size_t offset);
+
+// The text quoted for a message: 'text', with each control byte and each byte that starts no
+// UTF-8 character written as \xFF is, so that a message carries only whole UTF-8 characters.
+std::string QuotedText(const std::string& text);
 
 // How many terminal columns the UTF-8 text takes: two for a CJK character, one for others.
 std::size_t DisplayWidth(const std::string& text);

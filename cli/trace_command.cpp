@@ -32,17 +32,14 @@ int RunTrace(const TraceOptions& options, const CommonOptions& common) {
 
 }  // namespace
 
-void AddTraceCommand(CLI::App& app, const CommonOptions& common) {
+void SetUpTraceCommand(CLI::App& command, const CommonOptions& common) {
   auto options = std::make_shared<TraceOptions>();
-  CLI::App* command = app.add_subcommand(
-      "trace", Say("Show one block going through DES: key schedule, rounds, S-boxes.",
-                   "展示一个分组的 DES 全过程：密钥编排、各轮、S 盒。"));
-  AddInputOptions(*command, options->input, Say("the block (8 bytes)", "分组（8 个字节）"), false);
-  command->add_flag("--decrypt", options->decrypt,
-                    Say("trace the deciphering direction (round keys K16 ... K1)",
-                        "跟踪解密方向（轮密钥 K16 … K1）"));
-  command->footer(SubcommandFooter(
+  AddInputOptions(command, options->input, Say("the block (8 bytes)", "分组（8 个字节）"), false);
+  command.add_flag("--decrypt", options->decrypt,
+                   Say("trace the deciphering direction (round keys K16 ... K1)",
+                       "跟踪解密方向（轮密钥 K16 … K1）"));
+  command.footer(SubcommandFooter(
       "morrowgate-cli trace --key-hex 133457799BBCDFF1 --hex 0123456789ABCDEF\n"
       "  morrowgate-cli trace --key-hex 133457799BBCDFF1 --hex 85E813540F0AB405 --decrypt --json"));
-  SetCommandAction(*command, [options, &common] { return RunTrace(*options, common); });
+  SetCommandAction(command, [options, &common] { return RunTrace(*options, common); });
 }
