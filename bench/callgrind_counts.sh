@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Counts the instructions of one EncryptBlock and one LoadKey next to OpenSSL's DES_ecb_encrypt and
-# DES_set_key_unchecked, and of the key search per key at each word width, under callgrind. Each
+# DES_set_key_unchecked, and of the key search per key in each of its kernels, under callgrind. Each
 # operation runs once with 0 and once with N iterations ("morrowgate_bench count", "search_bench
 # count"), so the start-up of the program cancels out of the difference.
 # Usage: bash bench/callgrind_counts.sh [BENCH_PROGRAM [N]]
@@ -42,11 +42,10 @@ compare() {
 compare EncryptBlock DES_ecb_encrypt
 compare LoadKey DES_set_key_unchecked
 
-# Only the widths this build has and this processor runs.
-for bits in 64 128 256; do
-  "$search" count 0 "$bits" >/dev/null 2>&1 || continue
-  base="$(instructions "$search" count 0 "$bits")"
-  full="$(instructions "$search" count "$search_keys" "$bits")"
-  awk -v b="$base" -v f="$full" -v n="$search_keys" -v w="$bits" \
-    'BEGIN { printf "key search, %d-bit words: %.1f instructions per key\n", w, (f - b) / n }'
+# The kernels this build has and this processor runs.
+for kernel in $("$search" kernels); do
+  base="$(instructions "$search" count 0 "$kernel")"
+  full="$(instructions "$search" count "$search_keys" "$kernel")"
+  awk -v b="$base" -v f="$full" -v n="$search_keys" -v k="$kernel" \
+    'BEGIN { printf "key search, kernel %s: %.1f instructions per key\n", k, (f - b) / n }'
 done

@@ -1,7 +1,10 @@
-// Writes search/sbox_circuits.h: each S-box of FIPS 46-3 as a circuit of AND, OR, XOR, AND-NOT and
-// NOT gates, derived from the tables in engine/des_tables.h.
+// Writes the S-box circuits: each S-box of FIPS 46-3 as a circuit derived from the tables in
+// engine/des_tables.h, in one of two gate sets. The two-input set has AND, OR, XOR, AND-NOT and
+// NOT; the three-input set has one gate, any function of three inputs, named by its truth table as
+// an 8-bit constant: bit (a << 2 | b << 1 | c) of the constant is the gate's value on inputs a, b,
+// c (the immediate operand of AVX-512's vpternlog).
 //
-//   sbox_generator OUTPUT_FILE [RESTARTS]
+//   sbox_generator two-input|three-input OUTPUT_FILE [RESTARTS]
 //
 // A function of the six input bits is its truth table, one 64-bit number (bit x is its value on
 // input x), so a gate on two functions is one operation on their tables. Each output bit is built
@@ -13,10 +16,17 @@
 // another so that later ones reuse the gates of earlier ones; restarts try other orders of the
 // outputs and of the input bits, and a last pass builds each output again on the gates of the other
 // three while that saves gates. Everything is seeded, so the same arguments give the same file.
+//
+// With three-input gates every way of joining the halves of a split is one gate, a function is
+// looked up as one gate over any one, two or three gates already built, and at the end a gate
+// whose only reader has room for its operands is merged into that reader. An output whose last
+// gate is read by nothing else and has at most two operands takes the XOR into the output word as
+// its third operand.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
 #include <random>
 #include <string>
@@ -37,14 +47,28 @@ constexpr int kBoxes = 8;
 constexpr int kExhaustiveLevels = 3;
 constexpr int kDefaultRestarts = 64;
 
-enum class Op : unsigned char { kInput, kAnd, kOr, kXor, kAndNot, kNot };
+enum class GateSet { kTwoInput, kThreeInput };
+
+enum class Op : unsigned char { kInput, kAnd, kOr, kXor, kAndNot, kNot, kTernary };
 
 struct Gate {
   Op op;
-  int a;  // operand gates; b is unused by kNot, both by kInput
+  int a;  // operand gates; b is unused by kNot, c by all but kTernary, all three by kInput
   int b;
+  int c;
+  unsigned char truth;  // kTernary's table: bit (a << 2 | b << 1 | c) is its value
   Table value;
 };
+
+// The tables of a three-input gate's operands in its own terms.
+constexpr unsigned char kFirst = 0xF0, kSecond = 0xCC, kThird = 0xAA;
+
+Table Ternary(unsigned char truth, Table a, Table b, Table c) {
+  Table value = 0;
+  for (int m = 0; m < 8; ++m)
+    if (truth >> m & 1) value |= (m & 4 ? a : ~a) & (m & 2 ? b : ~b) & (m & 1 ? c : ~c);
+  return value;
+}
 
 Table Apply(Op op, Table a, Table b) {
   switch (op) {
@@ -59,6 +83,7 @@ Table Apply(Op op, Table a, Table b) {
     case Op::kNot:
       return ~a;
     case Op::kInput:
+    case Op::kTernary:
       break;
   }
   return 0;
@@ -85,6 +110,19 @@ Table OutputTable(int box, int k) {
 
 bool Agrees(Table value, Table target, Table care) { return ((value ^ target) & care) == 0; }
 
+// The table of a three-input gate on gates a, b, c that equals target wherever care is set, or -1
+// when none does. Combinations of the operands that care never meets are left 0.
+int TruthOf(Table a, Table b, Table c, Table target, Table care) {
+  int truth = 0;
+  for (int m = 0; m < 8; ++m) {
+    const Table where = care & (m & 4 ? a : ~a) & (m & 2 ? b : ~b) & (m & 1 ? c : ~c);
+    const Table ones = where & target;
+    if (ones != 0 && ones != where) return -1;
+    if (ones != 0) truth |= 1 << m;
+  }
+  return truth;
+}
+
 struct Circuit {
   std::vector<Gate> gates;  // the inputs first, then every gate after its operands
   int outputs[kOutputs];
@@ -97,6 +135,7 @@ struct Circuit {
       if (!live[i]) continue;
       live[gates[i].a] = true;
       if (gates[i].op != Op::kNot) live[gates[i].b] = true;
+      if (gates[i].op == Op::kTernary) live[gates[i].c] = true;
     }
     return live;
   }
@@ -108,15 +147,20 @@ struct Circuit {
 
 class Builder {
  public:
-  explicit Builder(std::vector<int> inputOrder) : inputOrder_(std::move(inputOrder)) {}
+  Builder(GateSet gateSet, std::vector<int> inputOrder)
+      : gateSet_(gateSet), inputOrder_(std::move(inputOrder)) {}
 
   std::vector<Gate>& Gates() { return gates_; }
 
   // A gate that equals target wherever care is set.
   int Build(Table target, Table care, unsigned splitInputs, int level) {
     if (int found = Find(target, care); found >= 0) return found;
-    if (int found = OneGate(target, care); found >= 0) return found;
-    if (int found = TwoGates(target, care); found >= 0) return found;
+    if (gateSet_ == GateSet::kThreeInput) {
+      if (int found = OneTernary(target, care); found >= 0) return found;
+    } else {
+      if (int found = OneGate(target, care); found >= 0) return found;
+      if (int found = TwoGates(target, care); found >= 0) return found;
+    }
     const std::size_t start = gates_.size();
     std::vector<Gate> best;
     int bestResult = -1;
@@ -141,7 +185,13 @@ class Builder {
 
  private:
   int Add(Op op, int a, int b) {
-    gates_.push_back({op, a, b, Apply(op, gates_[a].value, gates_[b].value)});
+    gates_.push_back({op, a, b, -1, 0, Apply(op, gates_[a].value, gates_[b].value)});
+    return static_cast<int>(gates_.size()) - 1;
+  }
+
+  int AddTernary(unsigned char truth, int a, int b, int c) {
+    const Table value = Ternary(truth, gates_[a].value, gates_[b].value, gates_[c].value);
+    gates_.push_back({Op::kTernary, a, b, c, truth, value});
     return static_cast<int>(gates_.size()) - 1;
   }
 
@@ -149,6 +199,8 @@ class Builder {
   // form 0 builds the off half first and corrects the on half with h & s, form 1 the other way
   // round with h & ~s, form 2 builds both halves apart and joins them with (g & ~s) | (h & s).
   int Split(int form, Table target, int s, Table on, Table off, unsigned split, int level) {
+    if (gateSet_ == GateSet::kThreeInput)
+      return SplitTernary(form, target, s, on, off, split, level);
     switch (form) {
       case 0:
         if ((target & off) == 0) return Add(Op::kAnd, Build(target, on, split, level), s);
@@ -163,6 +215,18 @@ class Builder {
         return Add(Op::kOr, Add(Op::kAndNot, g, s), Add(Op::kAnd, h, s));
       }
     }
+  }
+
+  // The same three forms, each joined by one three-input gate.
+  int SplitTernary(int form, Table target, int s, Table on, Table off, unsigned split, int level) {
+    const int g = Build(target, form == 1 ? on : off, split, level);
+    if (form == 2) {
+      const int h = Build(target, on, split, level);
+      return AddTernary((kFirst & kThird) | (~kFirst & kSecond), s, g, h);  // s ? h : g
+    }
+    const int h = Build(target ^ gates_[g].value, form == 1 ? off : on, split, level);
+    const unsigned char when = form == 1 ? ~kFirst : kFirst;
+    return AddTernary(kSecond ^ (kThird & when), s, g, h);  // g ^ (h & s), or & ~s
   }
 
   // g ^ (h op s): g right on first, h the difference on second.
@@ -192,6 +256,31 @@ class Builder {
         if (Agrees(b & ~a, target, care)) return Add(Op::kAndNot, j, i);
       }
     }
+    return -1;
+  }
+
+  // target as one three-input gate over one, two or three gates already built, the fewest
+  // operands first (a gate that reads fewer words keeps fewer of them alive).
+  int OneTernary(Table target, Table care) {
+    const int n = static_cast<int>(gates_.size());
+    for (int i = 0; i < n; ++i) {
+      const Table x = gates_[i].value;
+      const int truth = TruthOf(x, x, x, target, care);
+      if (truth >= 0) return AddTernary(static_cast<unsigned char>(truth), i, i, i);
+    }
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n; ++j) {
+        const Table y = gates_[j].value;
+        const int truth = TruthOf(gates_[i].value, y, y, target, care);
+        if (truth >= 0) return AddTernary(static_cast<unsigned char>(truth), i, j, j);
+      }
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n; ++j)
+        for (int k = j + 1; k < n; ++k) {
+          const int truth =
+              TruthOf(gates_[i].value, gates_[j].value, gates_[k].value, target, care);
+          if (truth >= 0) return AddTernary(static_cast<unsigned char>(truth), i, j, k);
+        }
     return -1;
   }
 
@@ -228,13 +317,14 @@ class Builder {
     return -1;
   }
 
+  GateSet gateSet_;
   std::vector<int> inputOrder_;
   std::vector<Gate> gates_;
 };
 
 std::vector<Gate> InputGates() {
   std::vector<Gate> gates;
-  for (int v = 0; v < kInputs; ++v) gates.push_back({Op::kInput, -1, -1, InputTable(v)});
+  for (int v = 0; v < kInputs; ++v) gates.push_back({Op::kInput, -1, -1, -1, 0, InputTable(v)});
   return gates;
 }
 
@@ -252,6 +342,7 @@ std::vector<Gate> ConeWithout(const Circuit& circuit, int skipped, int outputs[k
     Gate gate = circuit.gates[i];
     gate.a = renumbered[gate.a];
     gate.b = renumbered[gate.b];
+    if (gate.op == Op::kTernary) gate.c = renumbered[gate.c];
     renumbered[i] = static_cast<int>(gates.size());
     gates.push_back(gate);
   }
@@ -259,8 +350,9 @@ std::vector<Gate> ConeWithout(const Circuit& circuit, int skipped, int outputs[k
   return gates;
 }
 
-Circuit BuildOnce(int box, const int outputOrder[kOutputs], const std::vector<int>& inputOrder) {
-  Builder builder(inputOrder);
+Circuit BuildOnce(GateSet gateSet, int box, const int outputOrder[kOutputs],
+                  const std::vector<int>& inputOrder) {
+  Builder builder(gateSet, inputOrder);
   builder.Gates() = InputGates();
   Circuit circuit;
   for (int i = 0; i < kOutputs; ++i) {
@@ -272,11 +364,11 @@ Circuit BuildOnce(int box, const int outputOrder[kOutputs], const std::vector<in
 }
 
 // Builds each output again on the gates of the other three, while that makes the circuit smaller.
-void Rebuild(int box, Circuit& circuit, const std::vector<int>& inputOrder) {
+void Rebuild(GateSet gateSet, int box, Circuit& circuit, const std::vector<int>& inputOrder) {
   for (bool smaller = true; smaller;) {
     smaller = false;
     for (int k = 0; k < kOutputs; ++k) {
-      Builder builder(inputOrder);
+      Builder builder(gateSet, inputOrder);
       Circuit candidate;
       builder.Gates() = ConeWithout(circuit, k, candidate.outputs);
       candidate.outputs[k] = builder.Build(OutputTable(box, k), kAll, 0, 0);
@@ -289,7 +381,60 @@ void Rebuild(int box, Circuit& circuit, const std::vector<int>& inputOrder) {
   }
 }
 
-Circuit BestCircuit(int box, int restarts) {
+// The distinct operands of a gate.
+std::vector<int> Operands(const Gate& gate) {
+  std::vector<int> operands = {gate.a};
+  if (gate.op != Op::kNot) operands.push_back(gate.b);
+  if (gate.op == Op::kTernary) operands.push_back(gate.c);
+  std::sort(operands.begin(), operands.end());
+  operands.erase(std::unique(operands.begin(), operands.end()), operands.end());
+  return operands;
+}
+
+// How many live gates and outputs read each gate.
+std::vector<int> Readers(const Circuit& circuit) {
+  const std::vector<bool> live = circuit.Live();
+  std::vector<int> readers(circuit.gates.size(), 0);
+  for (std::size_t i = kInputs; i < circuit.gates.size(); ++i)
+    if (live[i])
+      for (int operand : Operands(circuit.gates[i])) ++readers[operand];
+  for (int output : circuit.outputs) ++readers[output];
+  return readers;
+}
+
+// Three-input gates only: a gate read by one other gate alone merges into it when the two read at
+// most three gates between them.
+void MergeSingleReaders(Circuit& circuit) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    const std::vector<bool> live = circuit.Live();
+    const std::vector<int> readers = Readers(circuit);
+    for (std::size_t i = kInputs; i < circuit.gates.size() && !merged; ++i) {
+      if (!live[i]) continue;
+      Gate& gate = circuit.gates[i];
+      for (int x : Operands(gate)) {
+        if (x < kInputs || readers[x] != 1) continue;
+        std::vector<int> leaves = Operands(circuit.gates[x]);
+        for (int operand : Operands(gate))
+          if (operand != x) leaves.push_back(operand);
+        std::sort(leaves.begin(), leaves.end());
+        leaves.erase(std::unique(leaves.begin(), leaves.end()), leaves.end());
+        if (leaves.size() > 3) continue;
+        while (leaves.size() < 3) leaves.push_back(leaves.back());
+        const Table a = circuit.gates[leaves[0]].value, b = circuit.gates[leaves[1]].value,
+                    c = circuit.gates[leaves[2]].value;
+        const int truth = TruthOf(a, b, c, gate.value, kAll);
+        if (truth < 0) continue;  // cannot happen: the gate is a function of its leaves
+        gate = {Op::kTernary, leaves[0], leaves[1], leaves[2], static_cast<unsigned char>(truth),
+                gate.value};
+        merged = true;
+        break;
+      }
+    }
+  }
+}
+
+Circuit BestCircuit(GateSet gateSet, int box, int restarts) {
   std::mt19937 random(static_cast<unsigned>(box + 1));
   Circuit best;
   int bestSize = -1;
@@ -301,8 +446,9 @@ Circuit BestCircuit(int box, int restarts) {
       std::shuffle(outputOrder, outputOrder + kOutputs, random);
       std::shuffle(inputOrder.begin(), inputOrder.end(), random);
     }
-    Circuit circuit = BuildOnce(box, outputOrder, inputOrder);
-    Rebuild(box, circuit, inputOrder);
+    Circuit circuit = BuildOnce(gateSet, box, outputOrder, inputOrder);
+    Rebuild(gateSet, box, circuit, inputOrder);
+    if (gateSet == GateSet::kThreeInput) MergeSingleReaders(circuit);
     if (bestSize < 0 || circuit.Size() < bestSize) {
       best = circuit;
       bestSize = circuit.Size();
@@ -330,13 +476,14 @@ const char* OpName(Op op) {
     case Op::kNot:
       return "NOT";
     case Op::kInput:
+    case Op::kTernary:
       break;
   }
   return "";
 }
 
-// The live gates of one box as a specialisation of SBoxCircuit, numbered in order.
-std::string Emit(int box, const Circuit& circuit) {
+// The live two-input gates of one box as a specialisation of SBoxCircuit, numbered in order.
+std::string EmitTwoInput(int box, const Circuit& circuit) {
   const std::vector<bool> live = circuit.Live();
   std::vector<std::string> names(circuit.gates.size());
   for (int v = 0; v < kInputs; ++v) names[v] = "in" + std::to_string(v);
@@ -368,6 +515,7 @@ std::string Emit(int box, const Circuit& circuit) {
         expression = "~" + a;
         break;
       case Op::kInput:
+      case Op::kTernary:
         break;
     }
     counts[std::find(ops, ops + 5, gate.op) - ops]++;
@@ -387,14 +535,105 @@ std::string Emit(int box, const Circuit& circuit) {
          body + "  }\n};\n";
 }
 
+std::string Hex(unsigned char truth) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", truth);
+  return text;
+}
+
+// The table of g ^ c as a three-input gate on a, b, c, for a gate g whose operands are a and at
+// most one other, b.
+unsigned char WithOutputXor(const Gate& g, int a) {
+  unsigned char truth = 0;
+  for (int m = 0; m < 8; ++m) {
+    const int valueOf[2] = {m >> 2 & 1, m >> 1 & 1};  // of a and b
+    const auto value = [&](int operand) { return operand == a ? valueOf[0] : valueOf[1]; };
+    const int index = value(g.a) << 2 | value(g.b) << 1 | value(g.c);
+    if (((g.truth >> index & 1) ^ (m & 1)) != 0) truth |= 1u << m;
+  }
+  return truth;
+}
+
+// The live three-input gates of one box as a specialisation of TernarySBoxCircuit, numbered in
+// order. An output whose gate nothing else reads, on at most two operands, is that gate with the
+// output word as its third operand.
+std::string EmitThreeInput(int box, const Circuit& circuit) {
+  const std::vector<bool> live = circuit.Live();
+  const std::vector<int> readers = Readers(circuit);
+  std::vector<std::string> names(circuit.gates.size());
+  for (int v = 0; v < kInputs; ++v) names[v] = "in" + std::to_string(v);
+  const auto folded = [&](int k) {
+    const int output = circuit.outputs[k];
+    return output >= kInputs && readers[output] == 1 && Operands(circuit.gates[output]).size() <= 2;
+  };
+  std::string body;
+  int number = 0;
+  for (std::size_t i = kInputs; i < circuit.gates.size(); ++i) {
+    if (!live[i]) continue;
+    const Gate& gate = circuit.gates[i];
+    const int* output = std::find(circuit.outputs, circuit.outputs + kOutputs, int(i));
+    if (output != circuit.outputs + kOutputs && folded(int(output - circuit.outputs))) continue;
+    names[i] = "g" + std::to_string(++number);
+    body += "    const W " + names[i] + " = Ternary<" + Hex(gate.truth) + ">(" + names[gate.a] +
+            ", " + names[gate.b] + ", " + names[gate.c] + ");\n";
+  }
+  int foldedCount = 0;
+  for (int k = 0; k < kOutputs; ++k) {
+    const std::string out = "out" + std::to_string(k);
+    if (!folded(k)) {
+      body += "    " + out + " ^= " + names[circuit.outputs[k]] + ";\n";
+      continue;
+    }
+    const Gate& gate = circuit.gates[circuit.outputs[k]];
+    const std::vector<int> operands = Operands(gate);
+    const int a = operands[0], b = operands.back();
+    body += "    " + out + " = Ternary<" + Hex(WithOutputXor(gate, a)) + ">(" + names[a] + ", " +
+            names[b] + ", " + out + ");\n";
+    ++foldedCount;
+    ++number;
+  }
+  return "// S" + std::to_string(box + 1) + ": " + std::to_string(number) + " gates, " +
+         std::to_string(foldedCount) +
+         " of them XORing into their output word.\ntemplate <>\nstruct TernarySBoxCircuit<" +
+         std::to_string(box) +
+         "> {\n  static constexpr unsigned kGates = " + std::to_string(number) +
+         ";\n  template <typename W>\n  static void Apply(W in0, W in1, W in2, W in3, W in4, W "
+         "in5, W& out0, W& out1, W& out2, W& out3) {\n" +
+         body + "  }\n};\n";
+}
+
+const char* const kTwoInputPreamble =
+    "// SBoxCircuit<b>::Apply is box b + 1: in0 ... in5 are its input bits b1 ... b6 (b1 b6 choose "
+    "the\n"
+    "// row, b2 ... b5 the column), and its four output bits, the most significant first, are "
+    "XORed\n"
+    "// into out0 ... out3. W is any type whose & | ^ ~ work bit by bit, so every bit position of "
+    "a\n"
+    "// word is a box of its own.\n"
+    "#pragma once\n\n"
+    "template <unsigned kBox>\nstruct SBoxCircuit;\n";
+
+const char* const kThreeInputPreamble =
+    "// TernarySBoxCircuit<b>::Apply is box b + 1 as SBoxCircuit<b>::Apply is (search/"
+    "sbox_circuits.h),\n"
+    "// made of one gate: Ternary<t>(a, b, c) is bit (a << 2 | b << 1 | c) of t, bit by bit "
+    "(search/\n"
+    "// ternary_gate.h).\n"
+    "#pragma once\n\n"
+    "#include \"search/ternary_gate.h\"\n\n"
+    "template <unsigned kBox>\nstruct TernarySBoxCircuit;\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: sbox_generator OUTPUT_FILE [RESTARTS]\n");
+  const bool twoInput = argc >= 2 && std::strcmp(argv[1], "two-input") == 0;
+  const bool threeInput = argc >= 2 && std::strcmp(argv[1], "three-input") == 0;
+  if (argc < 3 || argc > 4 || (!twoInput && !threeInput)) {
+    std::fprintf(stderr, "usage: sbox_generator two-input|three-input OUTPUT_FILE [RESTARTS]\n");
     return 2;
   }
-  const int restarts = argc == 3 ? std::atoi(argv[2]) : kDefaultRestarts;
+  const GateSet gateSet = twoInput ? GateSet::kTwoInput : GateSet::kThreeInput;
+  const int restarts = argc == 4 ? std::atoi(argv[3]) : kDefaultRestarts;
   if (restarts < 1) {
     std::fprintf(stderr, "sbox_generator: RESTARTS must be a positive number\n");
     return 2;
@@ -402,27 +641,20 @@ int main(int argc, char** argv) {
   Circuit circuits[kBoxes];
   std::vector<std::thread> threads;
   for (int box = 0; box < kBoxes; ++box)
-    threads.emplace_back(
-        [&circuits, box, restarts] { circuits[box] = BestCircuit(box, restarts); });
+    threads.emplace_back([&circuits, gateSet, box, restarts] {
+      circuits[box] = BestCircuit(gateSet, box, restarts);
+    });
   for (std::thread& thread : threads) thread.join();
 
-  std::string text =
-      "// The eight S-boxes of FIPS 46-3 as circuits of word operations. Written by\n"
-      "// search/sbox_generator.cpp from the tables in engine/des_tables.h (" +
-      std::to_string(restarts) +
-      " restarts); do not edit, run\n"
-      "// bash search/generate_sbox_circuits.sh instead.\n"
-      "//\n"
-      "// SBoxCircuit<b>::Apply is box b + 1: in0 ... in5 are its input bits b1 ... b6 (b1 b6 "
-      "choose the\n"
-      "// row, b2 ... b5 the column), and its four output bits, the most significant first, are "
-      "XORed\n"
-      "// into out0 ... out3. W is any type whose & | ^ ~ work bit by bit, so every bit position "
-      "of "
-      "a\n"
-      "// word is a box of its own.\n"
-      "#pragma once\n\n"
-      "template <unsigned kBox>\nstruct SBoxCircuit;\n";
+  std::string text = std::string("// The eight S-boxes of FIPS 46-3 as circuits of ") +
+                     (twoInput ? "two-input" : "three-input") +
+                     " gates. Written by\n"
+                     "// search/sbox_generator.cpp from the tables in engine/des_tables.h (" +
+                     std::to_string(restarts) +
+                     " restarts); do not edit, run\n"
+                     "// bash search/generate_sbox_circuits.sh instead.\n"
+                     "//\n" +
+                     (twoInput ? kTwoInputPreamble : kThreeInputPreamble);
   int total = 0;
   for (int box = 0; box < kBoxes; ++box) {
     if (!MatchesTables(box, circuits[box])) {
@@ -430,14 +662,15 @@ int main(int argc, char** argv) {
                    box + 1);
       return 1;
     }
-    text += "\n" + Emit(box, circuits[box]);
+    text +=
+        "\n" + (twoInput ? EmitTwoInput(box, circuits[box]) : EmitThreeInput(box, circuits[box]));
     total += circuits[box].Size();
     std::printf("S%d: %d gates\n", box + 1, circuits[box].Size());
   }
   std::printf("all eight: %d gates\n", total);
-  FILE* file = std::fopen(argv[1], "w");
+  FILE* file = std::fopen(argv[2], "w");
   if (!file || std::fputs(text.c_str(), file) < 0 || std::fclose(file) != 0) {
-    std::fprintf(stderr, "sbox_generator: cannot write %s\n", argv[1]);
+    std::fprintf(stderr, "sbox_generator: cannot write %s\n", argv[2]);
     return 1;
   }
   return 0;

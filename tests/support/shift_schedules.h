@@ -16,3 +16,15 @@ inline constexpr ShiftSchedule kSwappedShiftSchedule = {1, 2, 2, 2, 2, 2, 2, 1,
                                                         1, 1, 2, 2, 2, 2, 2, 2};
 inline constexpr ShiftSchedule kReversedAndSwappedShiftSchedule = {2, 2, 2, 2, 2, 2, 1, 1,
                                                                    1, 2, 2, 2, 2, 2, 2, 1};
+
+// The four, named, for tests that run under each of them.
+struct NamedShiftSchedule {
+  const char* name;
+  ShiftSchedule schedule;
+};
+inline constexpr NamedShiftSchedule kNamedShiftSchedules[] = {
+    {"standard", kStandardShiftSchedule},
+    {"reversed", kReversedShiftSchedule},
+    {"swapped", kSwappedShiftSchedule},
+    {"reversed and swapped", kReversedAndSwappedShiftSchedule},
+};
