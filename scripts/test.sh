@@ -98,11 +98,18 @@ end_to_end_tests() {
   grep -q '^\[  PASSED  \] 2 tests\.$' build/windows/cli.log
 }
 
+# The page's table of code page 936, made in chromium, against Windows' own as Wine ships it.
+code_page_table() {
+  need_packages browser
+  python3 web/check_code_page.py
+}
+
 stage "native unit tests" native_tests
 stage "unit tests under ASan and UBSan" sanitized_tests
 stage "Windows builds, 64-bit and 32-bit" windows_builds
 stage "fuzz targets, 30 s each" bash fuzz/run_all.sh 30
 stage "end-to-end tests under Wine" end_to_end_tests
+stage "the page's code page 936 table" code_page_table
 
 echo "stages: ${#passed[@]} passed, ${#failed[@]} failed"
 for name in "${failed[@]}"; do echo "failed stage: $name"; done

@@ -11,7 +11,8 @@ PAGE = pathlib.Path(__file__).resolve().parent / "page"
 # The page's scripts in the order they run: helpers, state, registry and engine first, then one
 # file per view (the tabs follow this order), and the shell that starts the page last.
 SCRIPTS = [
-    "say.js", "dom.js", "state.js", "views.js", "engine.js", "view_round.js", "shell.js",
+    "say.js", "dom.js", "state.js", "views.js", "engine.js", "code_page.js",
+    "view_panels.js", "view_round.js", "shell.js",
 ]
 
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/des_tables.h"
 #include "lessons/byte_forms.h"
 #include "panels/shift_rule_panel.h"
 #include "panels/standard_panel.h"
@@ -52,10 +53,12 @@ std::string TailPanelDecrypt(const std::string& cipherBox, bool hexForm) {
 }
 
 std::string PanelFactsDocument() {
-  nlohmann::json document = {{"boxLimit", kBoxBufferSize - 1},
-                             {"tailPlainLimit", kTailPlainLimit},
-                             {"tailCipherLimit", kTailCipherBoxLimit},
-                             {"panelKey", nullptr}};
+  nlohmann::json document = {
+      {"boxLimit", kBoxBufferSize - 1},
+      {"tailPlainLimit", kTailPlainLimit},
+      {"tailCipherLimit", kTailCipherBoxLimit},
+      {"rotations", std::vector<unsigned>(shiftSchedule, shiftSchedule + 16)},
+      {"panelKey", nullptr}};
   if (panelKey) document["panelKey"] = Hex(*panelKey);
   return document.dump();
 }

@@ -19,8 +19,8 @@ std::string StandardPanelDecrypt(const std::string& cipherBox, const std::string
 std::string TailPanelEncrypt(const std::string& keyBox, const std::string& plainBox, bool hexForm);
 std::string TailPanelDecrypt(const std::string& cipherBox, bool hexForm);
 
-// The limits of the boxes as the panels read them, and the key (16 digits) whose round keys slot 0
-// holds for the panels, null before the first Encrypt, as JSON.
+// The limits of the boxes as the panels read them, the rotation table in force, and the key (16
+// digits) whose round keys slot 0 holds for the panels, null before the first Encrypt, as JSON.
 std::string PanelFactsDocument();
 
 // Saves slot 0's round keys when made and puts them back when done: a lesson that loads a key

@@ -51,6 +51,9 @@
       useRules(state);
       return module[name](...args);
     },
-    panelFacts: () => JSON.parse(module.panelFacts()),
+    panelFacts(state) {
+      useRules(state);
+      return JSON.parse(module.panelFacts());
+    },
   };
 })(window.MG = window.MG || {});

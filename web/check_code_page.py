@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Checks the page's table of code page 936 against Windows' own, as Wine ships it
+(/usr/share/wine/nls/c_936.nls, package wine64), code by code: the character of every single byte
+and of every double-byte code, and the bytes of every character that has a form (Windows'
+WideCharToMultiByte with WC_NO_BEST_FIT_CHARS: a character whose code decodes back to it). The
+page's table is made in Debian's chromium, headless, by the page's own code_page.js. Prints each
+difference and exits 1 if there is one.
+
+Usage: check_code_page.py [NLS_FILE]"""
+import html
+import json
+import pathlib
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+
+SCRIPTS = pathlib.Path(__file__).resolve().parent / "page" / "scripts"
+DEFAULT_NLS = "/usr/share/wine/nls/c_936.nls"
+
+
+def windows_tables(path):
+    """{code: character} and {character: code} of a double-byte code page file."""
+    data = pathlib.Path(path).read_bytes()
+    words = struct.unpack(f"<{len(data) // 2}H", data[: len(data) // 2 * 2])
+    header = words[0]
+    default = words[4]  # the character of a code with none
+    wide_table = header + words[header] + 1
+    single = words[header + 1 : header + 257]
+    at = header + 257
+    if words[at]:  # a glyph table, unused here
+        at += 256
+    # After the count of lead-byte ranges, each byte's offset (0 for a single byte); a lead byte's
+    # table of 256 characters stands at offsets + its offset.
+    offsets = at + 2
+    decode = {}
+    for byte in range(256):
+        if words[offsets + byte] == 0 and (single[byte] != default or byte == default):
+            decode[byte] = chr(single[byte])
+        for trail in range(256) if words[offsets + byte] else ():
+            character = words[offsets + words[offsets + byte] + trail]
+            if character != default:
+                decode[(byte << 8) | trail] = chr(character)
+    encode = {}
+    for character in range(0xD800):
+        code = words[wide_table + character]
+        if decode.get(code) == chr(character):
+            encode[chr(character)] = code
+    for character in range(0xE000, 0x10000):
+        code = words[wide_table + character]
+        if decode.get(code) == chr(character):
+            encode[chr(character)] = code
+    return decode, encode
+
+
+def page_tables():
+    """The page's {code: character} and {character: code}, made in chromium."""
+    scripts = "".join((SCRIPTS / name).read_text(encoding="utf-8")
+                      for name in ("say.js", "code_page.js"))
+    page = ("<!doctype html><meta charset='utf-8'><pre id='out'></pre><script>" + scripts +
+            "document.getElementById('out').textContent = JSON.stringify(MG.codePages.tables());"
+            "</script>")
+    with tempfile.TemporaryDirectory() as folder:
+        file = pathlib.Path(folder) / "table.html"
+        file.write_text(page, encoding="utf-8")
+        dom = subprocess.run(
+            ["chromium", "--headless", "--no-sandbox", "--disable-gpu", f"--user-data-dir={folder}",
+             "--dump-dom", file.as_uri()],
+            check=True, capture_output=True, text=True, encoding="utf-8").stdout
+    text = re.search(r"<pre id=\"out\">(.*)</pre>", dom, re.S).group(1)
+    tables = json.loads(html.unescape(text))
+    decode = {code: character for code, character in tables["decode"]}
+
+    def code_of(byte_string):
+        return int.from_bytes(byte_string.encode("latin-1"), "big")
+
+    encode = {character: code_of(bytes_) for character, bytes_ in tables["encode"]}
+    return decode, encode
+
+
+def main():
+    nls = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_NLS
+    windows_decode, windows_encode = windows_tables(nls)
+    page_decode, page_encode = page_tables()
+    differences = 0
+    for code in sorted(set(windows_decode) | set(page_decode)):
+        if windows_decode.get(code) != page_decode.get(code):
+            differences += 1
+            print(f"decode {code:X}: Windows {windows_decode.get(code)!r}, page {page_decode.get(code)!r}")
+    for character in sorted(set(windows_encode) | set(page_encode)):
+        if windows_encode.get(character) != page_encode.get(character):
+            differences += 1
+            print(f"encode U+{ord(character):04X}: Windows {windows_encode.get(character)}, "
+                  f"page {page_encode.get(character)}")
+    print(f"{len(windows_decode)} codes and {len(windows_encode)} characters of Windows' code page "
+          f"936 compared: {differences} differences")
+    sys.exit(1 if differences else 0)
+
+
+if __name__ == "__main__":
+    main()
