@@ -70,7 +70,7 @@
       const summary = say(
         `S${box + 1}：输入 ${input}，行 ${input[0]}${input[5]} = ${lookup.row}，列 ${input.slice(1, 5)} = ${lookup.column}，输出 ${lookup.output} = ${output}`,
         `S${box + 1}: input ${input}, row ${input[0]}${input[5]} = ${lookup.row}, column ${input.slice(1, 5)} = ${lookup.column}, output ${lookup.output} = ${output}`);
-      html += `<figure class="sbox"><table><caption>${escape(summary)}</caption><thead><tr><th></th>`;
+      html += `<figure class="sbox"><table><caption>${escape(summary)}</caption><thead><tr><td></td>`;
       for (let c = 0; c < 16; ++c) html += `<th scope="col" class="${c === lookup.column ? 'axis' : ''}">${c}</th>`;
       html += '</tr></thead><tbody>';
       tables[box].forEach((entries, r) => {
@@ -185,12 +185,13 @@
             stop();
             problem.textContent = say('请先改正上面的密钥或输入分组。', 'Correct the key or the input block above first.');
             problem.hidden = false;
-            title.textContent = '';
+            title.hidden = true;
             note.textContent = '';
             content.replaceChildren();
             return;
           }
           problem.hidden = true;
+          title.hidden = false;
           tables = tables || MG.engine.sBoxes();
           const trace = MG.engine.trace(state, key, input, state.decrypt);
           title.textContent = stepTitle(state.round, trace);
