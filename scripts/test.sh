@@ -104,12 +104,28 @@ code_page_table() {
   python3 web/check_code_page.py
 }
 
+# The page in Debian's chromium, driven from Node by playwright-core at the version of
+# web/package-lock.json; its answers are judged by the native command-line program and by the test
+# kit's DES (fips_trace). Needs Node.js 20 or later with npm on PATH.
+browser_tests() {
+  need_packages browser
+  command -v npm >/dev/null || {
+    echo "The browser tests need Node.js 20 or later with npm on PATH" >&2
+    return 1
+  }
+  cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build/native -j "$jobs" --target morrowgate-cli fips_trace
+  bash scripts/web.sh --build
+  (cd web && npm ci --no-audit --no-fund && npm test)
+}
+
 stage "native unit tests" native_tests
 stage "unit tests under ASan and UBSan" sanitized_tests
 stage "Windows builds, 64-bit and 32-bit" windows_builds
 stage "fuzz targets, 30 s each" bash fuzz/run_all.sh 30
 stage "end-to-end tests under Wine" end_to_end_tests
 stage "the page's code page 936 table" code_page_table
+stage "browser tests" browser_tests
 
 echo "stages: ${#passed[@]} passed, ${#failed[@]} failed"
 for name in "${failed[@]}"; do echo "failed stage: $name"; done

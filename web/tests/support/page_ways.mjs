@@ -13,7 +13,7 @@ export const webFolder = process.env.MORROWGATE_WEB_FOLDER ?? join(repositoryRoo
 export const singleFile = 'morrowgate.html';
 
 export const ways = [
-  { name: 'served', served: true, url: (origin, fragment) => `${origin}/#${fragment}` },
+  { name: 'served', served: true, url: (origin, fragment) => `${origin}/${singleFile}#${fragment}` },
   {
     name: 'single file',
     served: false,
@@ -22,15 +22,15 @@ export const ways = [
 ];
 
 // describe(title, ...) once for each way; body gets open(fragment, pageBody, options), which visits
-// the page at that fragment under the guard of guarded_page.mjs. folder serves another folder.
-export function describeEachWay(title, body, { folder = webFolder, waysToRun = ways } = {}) {
-  for (const way of waysToRun) {
+// the page at that fragment under the guard of guarded_page.mjs.
+export function describeEachWay(title, body) {
+  for (const way of ways) {
     describe(`${title} (${way.name})`, () => {
       let browser;
       let server;
       before(async () => {
         browser = await launchBrowser();
-        if (way.served) server = await serveFolder(folder);
+        if (way.served) server = await serveFolder(webFolder);
       });
       after(async () => {
         await browser?.close();
