@@ -30,19 +30,30 @@
     return bits;
   };
 
-  // The bits of hex as cells, those that differ from the bits of before (if given) marked, grouped
-  // by `group` bits; returns HTML. The grid is hidden from screen readers: the value's hexadecimal
-  // text beside it carries the name.
+  // The bits of hex as text, a space after every `group` bits, the runs of bits that differ from
+  // the bits of before (if given) marked; returns HTML. Plain text with few elements keeps a
+  // step's redraw within a frame. Hidden from screen readers: the value's hexadecimal text beside
+  // it carries the name.
   MG.bitGrid = function (hex, before, group) {
     const bits = MG.bitsOf(hex);
-    const old = before ? MG.bitsOf(before) : null;
+    const old = before ? MG.bitsOf(before) : bits;
     let html = '<span class="bits" aria-hidden="true">';
+    let marking = false;
     for (let i = 0; i < bits.length; ++i) {
-      if (i > 0 && i % group === 0) html += '<span class="gap"></span>';
-      const changed = old !== null && old[i] !== bits[i];
-      html += `<i class="b${bits[i]}${changed ? ' changed' : ''}">${bits[i]}</i>`;
+      const changed = old[i] !== bits[i];
+      const gap = i > 0 && i % group === 0;
+      if (marking && (!changed || gap)) {
+        html += '</mark>';
+        marking = false;
+      }
+      if (gap) html += ' ';
+      if (changed && !marking) {
+        html += '<mark>';
+        marking = true;
+      }
+      html += bits[i];
     }
-    return html + '</span>';
+    return html + (marking ? '</mark>' : '') + '</span>';
   };
 
   // How many bits of two equal-length hexadecimal values differ.

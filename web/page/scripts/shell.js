@@ -142,6 +142,8 @@
     document.addEventListener('keydown', onKey);
     await MG.loadEngine();
     openFragment();
+    // The benchmark reads this mark: the first view is drawn.
+    performance.mark('morrowgate-first-view');
     document.body.dataset.ready = 'true';
   }
 

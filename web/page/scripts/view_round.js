@@ -16,16 +16,15 @@
   }
 
   // The key schedule, C_i D_i for i = 0 ... 16 and K_i for 1 ... 16, with the rotation before each
-  // and the round that uses K_i; the row that the step uses is marked.
-  function scheduleTable(trace, step) {
-    const used = step >= 1 && step <= 16 ? trace.rounds[step - 1].key : step === 0 ? 0 : -1;
+  // and the round that uses K_i; the same for every step of a trace.
+  function scheduleTable(trace) {
     let html = `<table class="values schedule"><caption>${escape(say('密钥编排：PC-1 得 C0 D0，循环左移得 Ci Di，PC-2 得 Ki', 'Key schedule: PC-1 gives C0 D0, left rotations give Ci Di, PC-2 gives Ki'))}</caption>
       <thead><tr><th scope="col">i</th><th scope="col">${escape(say('左移', 'Shift'))}</th><th scope="col">C<sub>i</sub></th><th scope="col">D<sub>i</sub></th><th scope="col">K<sub>i</sub></th><th scope="col">${escape(say('用于', 'Used in'))}</th></tr></thead><tbody>`;
     for (let i = 0; i <= 16; ++i) {
       const c = i === 0 ? trace.pc1.slice(0, 7) : trace.schedule[i - 1].c;
       const d = i === 0 ? trace.pc1.slice(7) : trace.schedule[i - 1].d;
       const round = i === 0 ? '' : trace.decrypt ? 17 - i : i;
-      html += `<tr class="${i === used ? 'current' : ''}"><th scope="row">${i}</th>
+      html += `<tr><th scope="row">${i}</th>
         <td>${i === 0 ? 'PC-1' : trace.rotations[i - 1]}</td>
         <td class="hex" aria-label="C${i}">${c}</td><td class="hex" aria-label="D${i}">${d}</td>
         ${i === 0 ? '<td></td>' : `<td class="hex" aria-label="K${i}">${trace.schedule[i - 1].k}</td>`}
@@ -61,45 +60,60 @@
     return `<table class="values detail"><caption>${escape(caption)}</caption><tbody>${rows.join('')}</tbody></table>`;
   }
 
-  function sBoxCards(round, tables) {
-    const bits = MG.bitsOf(round.ek);
-    let html = '<div class="sboxes">';
-    round.sboxes.forEach((lookup, box) => {
-      const input = bits.slice(6 * box, 6 * box + 6);
-      const output = lookup.output.toString(2).padStart(4, '0');
-      const summary = say(
-        `S${box + 1}：输入 ${input}，行 ${input[0]}${input[5]} = ${lookup.row}，列 ${input.slice(1, 5)} = ${lookup.column}，输出 ${lookup.output} = ${output}`,
-        `S${box + 1}: input ${input}, row ${input[0]}${input[5]} = ${lookup.row}, column ${input.slice(1, 5)} = ${lookup.column}, output ${lookup.output} = ${output}`);
-      html += `<figure class="sbox"><table><caption>${escape(summary)}</caption><thead><tr><td></td>`;
-      for (let c = 0; c < 16; ++c) html += `<th scope="col" class="${c === lookup.column ? 'axis' : ''}">${c}</th>`;
+  // The eight S-boxes' tables, made once; each step only moves the marks (markSBoxes).
+  function sBoxTables(tables) {
+    let html = '';
+    tables.forEach((rows, box) => {
+      html += `<figure class="sbox"><table><caption></caption><thead><tr><td></td>`;
+      for (let c = 0; c < 16; ++c) html += `<th scope="col">${c}</th>`;
       html += '</tr></thead><tbody>';
-      tables[box].forEach((entries, r) => {
-        html += `<tr><th scope="row" class="${r === lookup.row ? 'axis' : ''}">${r}</th>`;
-        entries.forEach((entry, c) => {
-          const mark = r === lookup.row && c === lookup.column ? 'hit' : r === lookup.row || c === lookup.column ? 'line' : '';
-          html += `<td class="${mark}">${entry}</td>`;
-        });
-        html += '</tr>';
+      rows.forEach((entries, r) => {
+        html += `<tr><th scope="row">${r}</th>${entries.map((entry) => `<td>${entry}</td>`).join('')}</tr>`;
       });
       html += '</tbody></table></figure>';
     });
-    return html + '</div>';
+    return html;
   }
 
-  function detail(trace, step, tables) {
+  // Marks in each S-box the row and the column that its six bits of E⊕K choose, and says so in
+  // the table's caption.
+  function markSBoxes(container, round) {
+    const bits = MG.bitsOf(round.ek);
+    container.querySelectorAll('figure.sbox table').forEach((table, box) => {
+      const lookup = round.sboxes[box];
+      const input = bits.slice(6 * box, 6 * box + 6);
+      const output = lookup.output.toString(2).padStart(4, '0');
+      table.caption.textContent = say(
+        `S${box + 1}：输入 ${input}，行 ${input[0]}${input[5]} = ${lookup.row}，列 ${input.slice(1, 5)} = ${lookup.column}，输出 ${lookup.output} = ${output}`,
+        `S${box + 1}: input ${input}, row ${input[0]}${input[5]} = ${lookup.row}, column ${input.slice(1, 5)} = ${lookup.column}, output ${lookup.output} = ${output}`);
+      for (const marked of table.querySelectorAll('.axis, .line, .hit')) marked.classList.remove('axis', 'line', 'hit');
+      table.tHead.rows[0].cells[lookup.column + 1].classList.add('axis');
+      Array.from(table.tBodies[0].rows).forEach((row, r) => {
+        if (r === lookup.row) {
+          row.cells[0].classList.add('axis');
+          for (let c = 1; c <= 16; ++c) row.cells[c].classList.add(c === lookup.column + 1 ? 'hit' : 'line');
+        } else {
+          row.cells[lookup.column + 1].classList.add('line');
+        }
+      });
+    });
+  }
+
+  // The step's values before and after the S-boxes, as table HTML; the S-boxes stand between.
+  function detail(trace, step) {
     if (step === 0) {
-      return detailTable(say('PC-1 与 IP', 'PC-1 and IP'), [
+      return [detailTable(say('PC-1 与 IP', 'PC-1 and IP'), [
         row(say('密钥', 'Key'), trace.key, null, null, 8),
         row('PC-1 → C0 D0', trace.pc1, null, null, 7),
         row(say('输入', 'Input'), trace.input, null, null, 8),
         row('IP → L0 R0', trace.ip, 'IP', null, 8),
-      ]);
+      ]), ''];
     }
     if (step === MG.lastRound) {
-      return detailTable(say('输出', 'Output'), [
+      return [detailTable(say('输出', 'Output'), [
         row('R16 L16', trace.preoutput, 'R16L16', null, 8),
         row(say('IP⁻¹ → 输出', 'IP⁻¹ → output'), trace.output, 'output', null, 8),
-      ]);
+      ]), ''];
     }
     const round = trace.rounds[step - 1];
     const before = step > 1 ? trace.rounds[step - 2] : null;
@@ -110,18 +124,18 @@
       ? say(`K${round.key}（解密：轮密钥逆序）`, `K${round.key} (decrypting: round keys in reverse)`)
       : `K${round.key}`;
     const was = (field) => (before ? before[field] : null);
-    return detailTable(say(`第 ${step} 轮`, `Round ${step}`), [
+    return [detailTable(say(`第 ${step} 轮`, `Round ${step}`), [
       row(`L${step - 1}`, lBefore, null, null, 4),
       row(`R${step - 1}`, rBefore, null, null, 4),
       row(`E(R${step - 1})`, round.e, 'E', was('e'), 6),
       row(keyName, key, null, before ? trace.schedule[before.key - 1].k : null, 6),
       row('E⊕K', round.ek, 'E⊕K', was('ek'), 6),
-    ]) + sBoxCards(round, tables) + detailTable(say('S 盒之后', 'After the S-boxes'), [
+    ]), detailTable(say('S 盒之后', 'After the S-boxes'), [
       row('S', round.s, 'S', was('s'), 4),
       row('f = P(S)', round.f, 'f', was('f'), 4),
       row(`L${step} = R${step - 1}`, round.l, null, lBefore, 4),
       row(`R${step} = L${step - 1} ⊕ f`, round.r, null, rBefore, 4),
-    ]);
+    ])];
   }
 
   MG.registerView({
@@ -153,7 +167,15 @@
       const problem = MG.el('p', { class: 'view-message', role: 'alert', hidden: true });
       const title = MG.el('h2', { class: 'step-title' });
       const note = MG.el('p', { class: 'note' });
-      const content = MG.el('div', { class: 'round-layout' });
+      const before = MG.el('div');
+      const sBoxes = MG.el('div', { class: 'sboxes' });
+      const after = MG.el('div');
+      const halves = MG.el('div');
+      const schedule = MG.el('div');
+      const content = MG.el('div', { class: 'round-layout' },
+        MG.el('div', { class: 'step-detail' }, before, sBoxes, after),
+        MG.el('div', { class: 'step-tables' }, halves, schedule));
+      let scheduleOf = null; // the trace whose key schedule is shown
       root.append(controls, problem, title, note, content);
 
       function toggle() {
@@ -187,12 +209,16 @@
             problem.hidden = false;
             title.hidden = true;
             note.textContent = '';
-            content.replaceChildren();
+            content.hidden = true;
             return;
           }
           problem.hidden = true;
           title.hidden = false;
-          tables = tables || MG.engine.sBoxes();
+          content.hidden = false;
+          if (!tables) {
+            tables = MG.engine.sBoxes();
+            sBoxes.innerHTML = sBoxTables(tables);
+          }
           const trace = MG.engine.trace(state, key, input, state.decrypt);
           title.textContent = stepTitle(state.round, trace);
           note.textContent = [
@@ -200,8 +226,20 @@
             trace.decrypt ? say('解密：第 i 轮使用 K17−i，轮密钥逆序。', 'Decrypting: round i uses K17−i, the round keys in reverse order.') : '',
             say('标红的位与上一步不同。', 'Bits in red differ from the step before.'),
           ].filter(Boolean).join(' ');
-          content.innerHTML = `<div class="step-detail">${detail(trace, state.round, tables)}</div>
-            <div class="step-tables">${halvesTable(trace, state.round)}${scheduleTable(trace, state.round)}</div>`;
+          const [first, second] = detail(trace, state.round);
+          before.innerHTML = first;
+          after.innerHTML = second;
+          const inRound = state.round >= 1 && state.round <= 16;
+          sBoxes.hidden = !inRound;
+          if (inRound) markSBoxes(sBoxes, trace.rounds[state.round - 1]);
+          halves.innerHTML = halvesTable(trace, state.round);
+          if (scheduleOf !== trace) {
+            schedule.innerHTML = scheduleTable(trace);
+            scheduleOf = trace;
+          }
+          // The row of the key schedule that the step uses: C0 D0 at IP, the round's key after.
+          const used = inRound ? trace.rounds[state.round - 1].key : state.round === 0 ? 0 : -1;
+          Array.from(schedule.querySelector('tbody').rows).forEach((tr, i) => tr.classList.toggle('current', i === used));
         },
         key(event) {
           const round = page.state().round;
