@@ -122,9 +122,16 @@
     showView();
   }
 
+  // A link's names that were not understood are said above the view, and left at their defaults.
   function openFragment() {
-    state = MG.parseFragment(location.hash).state;
+    const { state: opened, bad } = MG.parseFragment(location.hash);
+    state = opened;
     redrawAll();
+    const notice = byId('link-notice');
+    notice.hidden = bad.length === 0;
+    notice.textContent = bad.length === 0 ? '' : MG.say(
+      `链接中的 ${bad.join('、')} 无法识别，已按默认值显示。`,
+      `The link's ${bad.join(', ')} could not be read; the defaults are shown instead.`);
   }
 
   // Arrow keys and the like go to the view unless a text field or a control that uses them has

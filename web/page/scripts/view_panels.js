@@ -93,10 +93,14 @@
       output.textContent = bytes === undefined ? ''
         : say(`${bytes.length} 字节`, `${bytes.length} bytes`) + (bytes.length ? '：' + hexOfBytes(bytes.slice(0, 64)) + (bytes.length > 64 ? ' …' : '') : '');
     };
+    const cipherNote = el('p', { id: id('cipher-note'), class: 'note', 'aria-live': 'polite' });
+    // Sets a box to the text of these bytes; false when the text does not give the same bytes back
+    // (a byte that starts no character of the code page), so that deciphering it cannot work.
     const setBox = (box, output, bytes) => {
       box.value = MG.codePages.decode(bytes, codePage);
       MG.fieldMessage(box, null);
       showBytes(box, output);
+      return MG.codePages.encode(box.value, codePage).bytes === bytes;
     };
     plain.addEventListener('input', () => showBytes(plain, plainBytes));
     cipher.addEventListener('input', () => showBytes(cipher, cipherBytes));
@@ -106,7 +110,10 @@
       const keyBytes = boxBytes(key, facts().boxLimit);
       const plainText = boxBytes(plain, panel.plainLimit(facts()));
       if (keyBytes === null || plainText === null) return;
-      setBox(cipher, cipherBytes, panel.encrypt(page.state(), keyBytes, plainText, formOf()));
+      const whole = setBox(cipher, cipherBytes, panel.encrypt(page.state(), keyBytes, plainText, formOf()));
+      cipherNote.textContent = whole ? '' : say(
+        '注意：有的密文字节在此编码中不成字符，框中显示为“?”等，解密这段文字得不到原文；十六进制形式没有这个问题。',
+        'Note: some ciphertext bytes are no character in this encoding and show as "?" or the like, so deciphering this text does not give the plaintext back; the hexadecimal form has no such problem.');
       redrawFacts();
     };
     const decrypt = () => {
@@ -122,6 +129,7 @@
       setBox(plain, plainBytes, panel.decrypt(page.state(), cipherText, formOf()));
     };
     const clear = (...boxes) => () => {
+      cipherNote.textContent = '';
       for (const box of boxes) {
         box.value = '';
         MG.fieldMessage(box, null);
@@ -145,7 +153,8 @@
           command(say('清空所有', 'Clear all'), clear(plain, cipher, key))),
         el('div', { class: 'boxes' },
           boxes(plain, plainBytes, say('明文', 'Plaintext')),
-          boxes(cipher, cipherBytes, say('密文', 'Ciphertext')))));
+          boxes(cipher, cipherBytes, say('密文', 'Ciphertext'))),
+        cipherNote));
   }
 
   // The shift-rule panel: OK applies the checked rule once more to the table in force.
@@ -187,7 +196,11 @@
       const pages = MG.codePages.names().map(([name, label]) => el('span', { class: 'choice' },
         el('input', {
           type: 'radio', id: `code-page-${name}`, name: 'code-page', value: name, checked: name === codePage,
-          onchange: () => { codePage = name; },
+          onchange: () => {
+            codePage = name;
+            // The boxes' bytes as the new code page makes them.
+            for (const box of root.querySelectorAll('textarea')) box.dispatchEvent(new Event('input'));
+          },
         }),
         el('label', { for: `code-page-${name}` }, label)));
       const rules = shiftRulePanel(page);
