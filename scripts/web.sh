@@ -36,8 +36,13 @@ need_web_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q "${missing[@]}"
 }
 
+# Compiles the module again only when a C++ source, or this script, is newer than it.
 build_module() {
   local out="build/web"
+  if [[ -f "$out/morrowgate_module.js" ]] &&
+    [[ -z "$(find engine panels lessons web/module scripts/web.sh -newer "$out/morrowgate_module.js" -print -quit)" ]]; then
+    return
+  fi
   mkdir -p "$out/include"
   # The JSON library's headers alone, without the rest of the system's include folder.
   ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
@@ -45,7 +50,8 @@ build_module() {
   NODE_PATH=/usr/share/nodejs emcc -std=c++17 -O2 -Wall -Wextra -Werror -I. -I"$out/include" \
     --bind -sSINGLE_FILE -sMODULARIZE -sEXPORT_NAME=createMorrowgateModule \
     -sENVIRONMENT=web,node -sEMBIND_STD_STRING_IS_UTF8=0 -sALLOW_MEMORY_GROWTH \
-    engine/*.cpp panels/*.cpp lessons/*.cpp web/module/*.cpp -o "$out/morrowgate_module.js"
+    engine/*.cpp panels/*.cpp lessons/*.cpp web/module/*.cpp -o "$out/morrowgate_module.new.js"
+  mv "$out/morrowgate_module.new.js" "$out/morrowgate_module.js"
 }
 
 need_web_packages

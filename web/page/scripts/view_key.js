@@ -6,11 +6,14 @@
   const { say, escape } = MG;
 
   function factsTable(facts, rotations) {
-    const parity = facts.parity.map((ok, i) =>
-      `<td>${facts.key.slice(2 * i, 2 * i + 2)} ${ok ? escape(say('奇 ✓', 'odd ✓')) : `<strong>${escape(say('偶 ✗', 'even ✗'))}</strong>`}</td>`).join('');
+    const even = facts.parity.map((ok, i) => (ok ? null : i + 1)).filter(Boolean);
+    const parity = `<span class="mono">${facts.parity.map((ok, i) =>
+      `${facts.key.slice(2 * i, 2 * i + 2)}${ok ? '✓' : '✗'}`).join(' ')}</span> ` + escape(even.length === 0
+      ? say('（8 个字节都是奇校验）', '(all 8 bytes of odd parity)')
+      : say(`（第 ${even.join('、')} 字节为偶校验）`, `(byte ${even.join(', ')} of even parity)`));
     const yes = (value) => escape(value ? say('是', 'yes') : say('否', 'no'));
     const rows = [
-      [say('各字节的奇偶校验', 'Parity of each byte'), `<table class="inner"><tr>${parity}</tr></table>`],
+      [say('各字节的奇偶校验', 'Parity of each byte'), parity],
       [say('奇校验形式', 'With odd parity'), `<span class="mono">${facts.oddParityKey}</span>`],
       [say('PC-1 所取的 56 位（C0 D0）', 'The 56 bits PC-1 keeps (C0 D0)'),
         `<span class="mono">${facts.effective}</span> ${MG.bitGrid(facts.effective, null, 7)}`],
