@@ -19,23 +19,6 @@ while (($#)); do
   shift
 done
 
-need_web_packages() {
-  local missing=()
-  for package in emscripten python3 nlohmann-json3-dev; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-      missing+=("$package")
-  done
-  ((${#missing[@]})) || return 0
-  if [[ $(id -u) -ne 0 ]]; then
-    echo "Missing Debian packages: ${missing[*]}" >&2
-    echo "Install them as root: apt-get install ${missing[*]}" >&2
-    exit 1
-  fi
-  echo "Installing ${missing[*]}"
-  apt-get -o DPkg::Lock::Timeout=600 update -q
-  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q "${missing[@]}"
-}
-
 # Compiles the module again only when a C++ source, or this script, is newer than it.
 build_module() {
   local out="build/web"
@@ -54,7 +37,8 @@ build_module() {
   mv "$out/morrowgate_module.new.js" "$out/morrowgate_module.js"
 }
 
-need_web_packages
+source scripts/setup.sh
+need_packages web
 build_module
 python3 web/build_page.py build/web/morrowgate_module.js build/web/morrowgate.html.new
 mv build/web/morrowgate.html.new build/web/morrowgate.html
