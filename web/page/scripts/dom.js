@@ -23,10 +23,11 @@
   const escapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' };
   MG.escape = (text) => String(text).replace(/[&<>"']/g, (c) => escapes[c]);
 
-  // '5A' -> '01011010': display only, the module computed the value.
+  // '5A' -> '01011010' (spaces between digits left out): display only, the module computed the
+  // value.
   MG.bitsOf = function (hex) {
     let bits = '';
-    for (const digit of hex) bits += parseInt(digit, 16).toString(2).padStart(4, '0');
+    for (const digit of hex.replace(/ /g, '')) bits += parseInt(digit, 16).toString(2).padStart(4, '0');
     return bits;
   };
 

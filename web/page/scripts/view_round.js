@@ -104,7 +104,7 @@
     if (step === 0) {
       return [detailTable(say('PC-1 与 IP', 'PC-1 and IP'), [
         row(say('密钥', 'Key'), trace.key, null, null, 8),
-        row('PC-1 → C0 D0', trace.pc1, null, null, 7),
+        row('PC-1 → C0 D0', `${trace.pc1.slice(0, 7)} ${trace.pc1.slice(7)}`, null, null, 7),
         row(say('输入', 'Input'), trace.input, null, null, 8),
         row('IP → L0 R0', trace.ip, 'IP', null, 8),
       ]), ''];
@@ -124,11 +124,19 @@
       ? say(`K${round.key}（解密：轮密钥逆序）`, `K${round.key} (decrypting: round keys in reverse)`)
       : `K${round.key}`;
     const was = (field) => (before ? before[field] : null);
+    // The key schedule's step that makes this round's key: C D rotated, then PC-2.
+    const j = round.key;
+    const halvesBefore = j === 1 ? `${trace.pc1.slice(0, 7)} ${trace.pc1.slice(7)}`
+                                 : `${trace.schedule[j - 2].c} ${trace.schedule[j - 2].d}`;
+    const halves = `${trace.schedule[j - 1].c} ${trace.schedule[j - 1].d}`;
+    const shift = trace.rotations[j - 1];
     return [detailTable(say(`第 ${step} 轮`, `Round ${step}`), [
+      row(`C${j - 1} D${j - 1}`, halvesBefore, null, null, 7),
+      row(say(`左移 ${shift} 位 → C${j} D${j}`, `rotated left ${shift} → C${j} D${j}`), halves, null, halvesBefore, 7),
+      row(`PC-2 → ${keyName}`, key, null, before ? trace.schedule[before.key - 1].k : null, 6),
       row(`L${step - 1}`, lBefore, null, null, 4),
       row(`R${step - 1}`, rBefore, null, null, 4),
       row(`E(R${step - 1})`, round.e, 'E', was('e'), 6),
-      row(keyName, key, null, before ? trace.schedule[before.key - 1].k : null, 6),
       row('E⊕K', round.ek, 'E⊕K', was('ek'), 6),
     ]), detailTable(say('S 盒之后', 'After the S-boxes'), [
       row('S', round.s, 'S', was('s'), 4),
@@ -230,7 +238,10 @@
           before.innerHTML = first;
           after.innerHTML = second;
           const inRound = state.round >= 1 && state.round <= 16;
-          sBoxes.hidden = !inRound;
+          // Collapsed rather than hidden at IP and the output, so that their layout is kept and
+          // the step into round 1 stays within a frame.
+          sBoxes.classList.toggle('collapsed', !inRound);
+          sBoxes.setAttribute('aria-hidden', String(!inRound));
           if (inRound) markSBoxes(sBoxes, trace.rounds[state.round - 1]);
           halves.innerHTML = halvesTable(trace, state.round);
           if (scheduleOf !== trace) {
