@@ -40,7 +40,9 @@ build_module() {
 source scripts/setup.sh
 need_packages web
 build_module
-python3 web/build_page.py build/web/morrowgate_module.js build/web/morrowgate.html.new
+bash web/search/build_search.sh build/web
+python3 web/build_page.py build/web/morrowgate_module.js build/web/morrowgate.html.new \
+  build/web/search_view.js
 mv build/web/morrowgate.html.new build/web/morrowgate.html
 echo "Wrote $root/build/web/morrowgate.html ($(stat -c %s build/web/morrowgate.html) bytes)"
 $build_only && exit 0

@@ -3,7 +3,10 @@
 the module (built with -sSINGLE_FILE, the WebAssembly inside as base64) and the page's scripts put
 in place, so that nothing is fetched and the file works opened straight from the disk.
 
-Usage: build_page.py MODULE_JS OUTPUT_HTML"""
+Usage: build_page.py MODULE_JS OUTPUT_HTML [VIEW_SCRIPT...]
+
+Each VIEW_SCRIPT (a view built elsewhere, such as the key search's) runs after the page's own views
+and before the shell that starts the page."""
 import pathlib
 import sys
 
@@ -21,10 +24,11 @@ def inline(text):
     return text.replace("</script", "<\\/script").replace("</style", "<\\/style")
 
 
-def main(module_js, output):
+def main(module_js, output, view_scripts):
     page = (PAGE / "index.html").read_text(encoding="utf-8")
-    scripts = "\n".join((PAGE / "scripts" / name).read_text(encoding="utf-8")
-                        for name in SCRIPTS)
+    files = [PAGE / "scripts" / name for name in SCRIPTS]
+    files[-1:-1] = [pathlib.Path(name) for name in view_scripts]
+    scripts = "\n".join(path.read_text(encoding="utf-8") for path in files)
     parts = {
         "/* styles */": (PAGE / "styles.css").read_text(encoding="utf-8"),
         "/* module */": pathlib.Path(module_js).read_text(encoding="utf-8"),
@@ -38,6 +42,6 @@ def main(module_js, output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) < 3:
         sys.exit(__doc__)
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], sys.argv[3:])

@@ -1,0 +1,79 @@
+// The key search's speed in the browser (a benchmark, not a test): in headless Chromium, the page
+// opened from the disk searches a whole space with no key in it on one worker, then on one
+// worker per core the browser reports, and in the same run the native 128-bit kernel searches on
+// one thread (build/native/bench/search_bench count). Prints keys a second of each, one worker
+// against the native kernel, and all workers against N times one worker, for each run.
+//
+//   node tests/search_benchmark.mjs [RUNS]      (from web/, after bash scripts/web.sh --build and
+//                                               the native build's search_bench; RUNS: 3)
+import { execFileSync } from 'node:child_process';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launchBrowser } from './support/browser.mjs';
+import { repositoryRoot } from './support/native.mjs';
+import { singleFile, webFolder } from './support/page_ways.mjs';
+
+const runs = Number(process.argv[2] ?? 3);
+const nativeBuild = process.env.MORROWGATE_NATIVE_BUILD ?? join(repositoryRoot, 'build/native');
+// FIPS 46-3's worked example, whose key starts with 13: no key of a space of keys that start
+// with 00 maps its plaintext to its ciphertext, so every candidate is tried.
+const pair = { plain: '0123456789ABCDEF', cipher: '85E813540F0AB405' };
+const nativeKeys = 2 ** 28;
+
+// A key pattern of keys that start with 00 whose space holds at least 2^bits candidates: the last
+// digits unknown (4 bits each, 3 where the digit holds a parity bit).
+function patternOf(bits) {
+  const digits = [...'0000000000000000'];
+  let unknown = 0;
+  for (let d = 15; unknown < bits; --d) {
+    digits[d] = '?';
+    unknown += d % 2 === 1 ? 3 : 4;
+  }
+  return digits.join('');
+}
+
+function nativeSpeed() {
+  const start = process.hrtime.bigint();
+  execFileSync(join(nativeBuild, 'bench/search_bench'), ['count', String(nativeKeys), '128']);
+  return nativeKeys / (Number(process.hrtime.bigint() - start) / 1e9);
+}
+
+// Keys a second of the page's search of a whole space on workers, from its own count and clock
+// (the workers' setup left out).
+async function browserSpeed(page, workers, bits) {
+  await page.getByLabel('Plaintext (hex)').fill(pair.plain);
+  await page.getByLabel('Ciphertext (hex)').fill(pair.cipher);
+  await page.getByLabel('Key pattern').fill(patternOf(bits));
+  await page.getByLabel(/^Workers/).fill(String(workers));
+  await page.getByLabel('Words').selectOption('simd128');
+  const search = page.getByRole('button', { name: 'Search', exact: true });
+  await search.click(); // waits until the pattern is read and the button enabled
+  await page.waitForFunction(() => MG.currentKeySearch().status === 'done', null, { timeout: 600000 });
+  return page.evaluate(() => {
+    const search = MG.currentKeySearch();
+    return { speed: search.runSpeed, keys: String(search.searched), found: search.found.length };
+  });
+}
+
+const browser = await launchBrowser();
+try {
+  const page = await browser.newPage();
+  await page.goto(`${pathToFileURL(join(webFolder, singleFile)).href}#view=search&lang=en`);
+  await page.waitForSelector('body[data-ready="true"]');
+  const cores = await page.evaluate(() => navigator.hardwareConcurrency);
+  const wideBits = 29 + Math.ceil(Math.log2(cores));
+  console.log(`cores the browser reports: ${cores}; native: ${nativeKeys} keys on one thread, ` +
+    `browser: a space of 2^29 on one worker, 2^${wideBits} on ${cores}`);
+  for (let run = 1; run <= runs; ++run) {
+    const native = nativeSpeed();
+    const one = await browserSpeed(page, 1, 29);
+    const all = await browserSpeed(page, cores, wideBits);
+    if (one.found + all.found > 0) throw new Error('a key was found in a space that has none');
+    const e = (value) => value.toExponential(3);
+    console.log(`run ${run}: native 128-bit one thread ${e(native)}, one worker ${e(one.speed)} ` +
+      `(${(one.speed / native).toFixed(2)} of native), ${cores} workers ${e(all.speed)} ` +
+      `(${(all.speed / one.speed / cores).toFixed(2)} x N of one worker)`);
+  }
+} finally {
+  await browser.close();
+}

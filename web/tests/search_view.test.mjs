@@ -1,0 +1,202 @@
+// The key search view in the browser: keys planted in a space (a random key and block, the
+// ciphertext from the test kit's FIPS 46-3 DES) are found with one worker and with several, on
+// 128-bit SIMD words and on 64-bit words, under the changed rotation tables, for hexadecimal and
+// text patterns, as the CLI's own search finds them; and a search stopped and continued, on the
+// same page or on the page opened again, tries every candidate of its space exactly once.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { describeEachWay } from './support/page_ways.mjs';
+import { eventually } from './support/guarded_page.mjs';
+import { cliJson, fipsTrace } from './support/native.mjs';
+
+const seed = Number(process.env.MORROWGATE_SEED ?? 20261225);
+console.log(`search view tests: seed ${seed} (MORROWGATE_SEED=N replays another)`);
+
+// mulberry32: small, seeded, and the same in every run.
+function randomSource(start) {
+  let state = start >>> 0;
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+const random = randomSource(seed);
+const randomHex = (digits) =>
+  Array.from({ length: digits }, () => Math.floor(random() * 16).toString(16).toUpperCase()).join('');
+
+// The planted key with the digits at `unknown` (positions 0 to 15) made '?'.
+function hexPattern(key, unknown) {
+  return [...key].map((digit, position) => (unknown.includes(position) ? '?' : digit)).join('');
+}
+
+// A pair under a random key of which the pattern hides some digits, with what the CLI finds.
+function plantedHex(unknown, rules) {
+  const key = randomHex(16);
+  const plain = randomHex(16);
+  const cipher = fipsTrace(key, plain, { rules }).get('OUTPUT');
+  const pattern = hexPattern(key, unknown);
+  const cli = cliJson(['search', '--plain-hex', plain, '--cipher-hex', cipher, '--key-pattern',
+    pattern, ...(rules ? ['--rules', rules] : [])]);
+  return { search: { plain, cipher, kind: 'hex', hex: pattern }, key, rules, cli };
+}
+
+const letters = 'abcdefghijklmnopqrstuvwxyz0123456789';
+function plantedText(unknown, rules) {
+  const text = Array.from({ length: 8 }, () => letters[Math.floor(random() * letters.length)]).join('');
+  const key = [...text].map((c) => c.charCodeAt(0).toString(16).padStart(2, '0')).join('').toUpperCase();
+  const plain = randomHex(16);
+  const cipher = fipsTrace(key, plain, { rules }).get('OUTPUT');
+  const pattern = [...text].map((c, position) => (unknown.includes(position) ? '?' : c)).join('');
+  const cli = cliJson(['search', '--plain-hex', plain, '--cipher-hex', cipher, '--text-pattern',
+    pattern, '--charset', 'alnum', ...(rules ? ['--rules', rules] : [])]);
+  return { search: { plain, cipher, kind: 'text', text: pattern, charset: 'alnum' }, key, rules, cli };
+}
+
+// The low bit of every key byte set so that the byte has an odd number of ones, as the page
+// shows the keys it finds.
+function oddParity(hex) {
+  return hex.match(/../g).map((pair) => {
+    const byte = parseInt(pair, 16) & 0xfe;
+    let ones = 0;
+    for (let b = byte; b; b >>= 1) ones += b & 1;
+    return (byte | (ones % 2 === 0 ? 1 : 0)).toString(16).padStart(2, '0').toUpperCase();
+  }).join('');
+}
+
+const figure = (page, name) => page.getByLabel(name, { exact: true }).textContent();
+
+async function fill(page, planted, { workers, words }) {
+  const { search } = planted;
+  await page.getByLabel('Reverse order').setChecked(planted.rules.includes('reverse'));
+  await page.getByLabel('Swap halves').setChecked(planted.rules.includes('swap'));
+  await page.getByLabel('Plaintext (hex)').fill(search.plain);
+  await page.getByLabel('Ciphertext (hex)').fill(search.cipher);
+  await page.getByLabel('Key form').selectOption(search.kind);
+  if (search.kind === 'hex') {
+    await page.getByLabel('Key pattern').fill(search.hex);
+  } else {
+    await page.getByLabel('Key text').fill(search.text);
+    await page.getByLabel('Characters for ?').selectOption(search.charset);
+  }
+  await page.getByLabel(/^Workers/).fill(String(workers));
+  await page.getByLabel('Words').selectOption(words);
+}
+
+const button = (page, name) => page.getByRole('button', { name, exact: true });
+
+async function waitForStatus(page, pattern, timeout = 120000) {
+  await eventually(async () => assert.match(await figure(page, 'Status'), pattern), timeout);
+}
+
+// The keys the page lists, each with whether the teaching engine confirmed it.
+async function foundKeys(page) {
+  const rows = await page.locator('.search-found tbody tr').all();
+  const keys = [];
+  for (const row of rows) {
+    const cells = await row.locator('td').allTextContents();
+    keys.push({ key: cells[0], confirmed: cells[cells.length - 1] });
+  }
+  return keys;
+}
+
+// The page's own count of candidates, "searched of total".
+async function searchedOfTotal(page) {
+  const text = await figure(page, 'Keys searched');
+  const match = /^(\d+) of (\d+)/.exec(text);
+  assert.ok(match, `keys searched reads "${text}"`);
+  return { searched: BigInt(match[1]), total: BigInt(match[2]) };
+}
+
+// The ranges the page counts as searched, merged, and the candidates it searched twice.
+const coverage = (page) => page.evaluate(() => {
+  const search = MG.currentKeySearch();
+  return { covered: search.covered.map(([b, e]) => [String(b), String(e)]), overlap: String(search.overlap) };
+});
+
+const cases = [
+  { name: 'hexadecimal, one worker, 128-bit words', workers: 1, words: 'simd128', rules: '',
+    plant: (rules) => plantedHex([9, 10, 11, 12, 13, 14], rules) },
+  { name: 'hexadecimal, four workers, 64-bit words, reversed table', workers: 4, words: 'words64',
+    rules: 'reverse', plant: (rules) => plantedHex([0, 3, 7, 8, 12, 15], rules) },
+  { name: 'hexadecimal, every core, 128-bit words, both rules', workers: 'all', words: 'simd128',
+    rules: 'reverse,swap', plant: (rules) => plantedHex([1, 2, 4, 5, 6, 11, 13], rules) },
+  { name: 'text, three workers, 128-bit words, halves swapped', workers: 3, words: 'simd128',
+    rules: 'swap', plant: (rules) => plantedText([2, 5, 7], rules) },
+];
+
+describeEachWay('the key search view', ({ open }) => {
+  for (const one of cases) {
+    test(`a planted key is found: ${one.name}`, async () => {
+      const planted = one.plant(one.rules);
+      assert.deepEqual(planted.cli.found, [oddParity(planted.key)], 'the CLI finds the planted key');
+      await open('view=search&lang=en', async (page) => {
+        const workers = one.workers === 'all'
+          ? await page.evaluate(() => navigator.hardwareConcurrency) : one.workers;
+        await fill(page, planted, { workers, words: one.words });
+        await eventually(async () => assert.equal(await button(page, 'Search').isEnabled(), true));
+        await button(page, 'Search').click();
+        await waitForStatus(page, /^finished$/);
+        assert.deepEqual(await foundKeys(page),
+          planted.cli.found.map((key) => ({ key, confirmed: 'yes' })));
+        const { searched, total } = await searchedOfTotal(page);
+        assert.equal(total, BigInt(planted.cli.space));
+        assert.equal(searched, total);
+      });
+    });
+  }
+
+  test('a search stopped twice and continued tries every candidate exactly once', async () => {
+    const planted = plantedHex([0, 2, 4, 6, 8, 10, 13, 15], '');
+    await open('view=search&lang=en', async (page) => {
+      await fill(page, planted, { workers: 2, words: 'simd128' });
+      await eventually(async () => assert.equal(await button(page, 'Search').isEnabled(), true));
+      await button(page, 'Search').click();
+      for (let stop = 0; stop < 2; ++stop) {
+        // Stopped once some ranges are searched, well before the end.
+        await eventually(async () => assert.ok((await searchedOfTotal(page)).searched > 0n));
+        await button(page, 'Stop').click();
+        await waitForStatus(page, /^stopped/);
+        const { searched, total } = await searchedOfTotal(page);
+        assert.ok(searched < total, 'stopped before the end');
+        assert.equal(await figure(page, 'Position'), String(searched));
+        await button(page, 'Continue').click();
+      }
+      await waitForStatus(page, /^finished$/);
+      const { searched, total } = await searchedOfTotal(page);
+      assert.equal(total, 1n << 30n);
+      assert.equal(searched, total);
+      assert.deepEqual(await coverage(page), { covered: [['0', String(total)]], overlap: '0' });
+      assert.deepEqual(await foundKeys(page), [{ key: oddParity(planted.key), confirmed: 'yes' }]);
+    });
+  });
+
+  test('a stopped search continues from its saved position when the page is opened again', async () => {
+    const planted = plantedHex([1, 2, 4, 6, 8, 10, 12, 15], '');
+    await open('view=search&lang=en', async (page) => {
+      await fill(page, planted, { workers: 2, words: 'simd128' });
+      await eventually(async () => assert.equal(await button(page, 'Search').isEnabled(), true));
+      await button(page, 'Search').click();
+      await eventually(async () => assert.ok((await searchedOfTotal(page)).searched > 0n));
+      await button(page, 'Stop').click();
+      await waitForStatus(page, /^stopped/);
+      const position = BigInt(await figure(page, 'Position'));
+      const foundBefore = await foundKeys(page);
+      await page.reload();
+      await fill(page, planted, { workers: 3, words: 'words64' });
+      await eventually(async () => assert.equal(await button(page, 'Continue').isEnabled(), true));
+      await button(page, 'Continue').click();
+      await waitForStatus(page, /^finished$/);
+      const { searched, total } = await searchedOfTotal(page);
+      assert.equal(searched, total);
+      assert.match(await figure(page, 'Keys searched'), new RegExp(`\\(${total - position} this time\\)`));
+      assert.deepEqual(await coverage(page),
+        { covered: [[String(position), String(total)]], overlap: '0' });
+      // Before the stop or after it, the planted key is found once.
+      assert.deepEqual([...foundBefore, ...(await foundKeys(page))],
+        [{ key: oddParity(planted.key), confirmed: 'yes' }]);
+    });
+  });
+});
