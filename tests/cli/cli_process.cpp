@@ -54,7 +54,12 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliRunOptions& op
   int toChild[2], fromOut[2], fromErr[2];
   Check(pipe(toChild) == 0 && pipe(fromOut) == 0, "pipe");
   if (options.errorOnTerminal) {
-    Check(openpty(&fromErr[0], &fromErr[1], nullptr, nullptr, nullptr) == 0, "openpty");
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = options.terminalColumns;
+    Check(openpty(&fromErr[0], &fromErr[1], nullptr, nullptr,
+                  options.terminalColumns > 0 ? &size : nullptr) == 0,
+          "openpty");
   } else {
     Check(pipe(fromErr) == 0, "pipe");
   }
@@ -97,8 +102,9 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliRunOptions& op
     pollfd fds[3] = {{outOpen ? fromOut[0] : -1, POLLIN, 0},
                      {errOpen ? fromErr[0] : -1, POLLIN, 0},
                      {inputOpen ? toChild[1] : -1, POLLOUT, 0}};
-    // Woken every 20 ms while an interrupt is still to be sent.
-    poll(fds, 3, interrupts && interrupted == Clock::time_point{} ? 20 : -1);
+    // Woken every 20 ms while an interrupt is still to be sent or a watch is kept.
+    poll(fds, 3, (interrupts && interrupted == Clock::time_point{}) || options.watch ? 20 : -1);
+    if (options.watch) options.watch(child, run, options.errorOnTerminal ? fromErr[0] : -1);
     if (interrupts && interrupted == Clock::time_point{} &&
         SecondsSince(start) >= options.interruptAfterSeconds) {
       kill(child, SIGINT);

@@ -3,6 +3,7 @@
 // by spaces, for instance "wine build/windows/morrowgate-cli.exe").
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct CliRunOptions {
   std::vector<std::string> environment;  // NAME=VALUE entries over the English locale
   bool errorOnTerminal = false;          // standard error on a pseudo-terminal instead of a pipe
   double interruptAfterSeconds = 0;      // when positive, SIGINT this long after the start
+  unsigned short terminalColumns = 0;    // of that pseudo-terminal; 0 for the system's default
+  // Called every 20 ms while the program runs, with its process id, what it has written so far
+  // and standard error's terminal (-1 for a pipe): to signal it or resize the terminal when a
+  // condition holds, rather than after a fixed time.
+  std::function<void(int pid, const CliRun& sofar, int terminal)> watch;
 };
 
 // Runs the program with these arguments, standard input fed from input, under the English locale

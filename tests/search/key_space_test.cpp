@@ -190,7 +190,9 @@ const BadPattern kBadPatterns[] = {
      "123456789ABCDE",
      nullptr,
      {PatternError::Kind::kCharacter, 0}},
-    {"123456789", "digits", {PatternError::Kind::kLength}},
+    {"123456789",
+     "digits",
+     {PatternError::Kind::kLength, 9}},  // the bytes of the longest candidate
     {"ab?", "", {PatternError::Kind::kEmptyCharset}},
 };
 
