@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build and the tests need, and the zh_CN.UTF-8 locale under
 # which Wine runs the program in code page 936. Only what is missing is installed.
-# Usage: source scripts/setup.sh; need_packages run|test|browser|web
+# Usage: source scripts/setup.sh; need_packages run|test|browser|web|slurm
 
 run_packages=(cmake g++ make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 xvfb x11-utils
   fonts-wqy-microhei locales imagemagick libcli11-dev nlohmann-json3-dev)
@@ -11,6 +11,8 @@ test_packages=("${run_packages[@]}" libgtest-dev libssl-dev libbenchmark-dev cla
 browser_packages=(chromium fonts-wqy-microhei)
 # The page's build: emscripten for the module, the JSON library's headers, Python for the one file.
 web_packages=(emscripten nlohmann-json3-dev python3)
+# A one-machine Slurm cluster for the search's batch stage (which uses Python to read JSON).
+slurm_packages=(slurm-wlm munge python3)
 
 need_packages() {
   local -n wanted="$1_packages"

@@ -121,6 +121,7 @@ browser_tests() {
 
 stage "native unit tests" native_tests
 stage "unit tests under ASan and UBSan" sanitized_tests
+stage "a sharded search on a Slurm cluster of its own" bash scripts/slurm/test_cluster.sh
 stage "Windows builds, 64-bit and 32-bit" windows_builds
 stage "fuzz targets, 30 s each" bash fuzz/run_all.sh 30
 stage "end-to-end tests under Wine" end_to_end_tests

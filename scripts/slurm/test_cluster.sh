@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# The search on a real batch system: starts a one-machine Slurm cluster of its own (munged,
+# slurmctld and slurmd with their key, socket, ports, configuration, state and logs in
+# build/slurm; no system file touched), runs scripts/slurm/search_array.sh as an array of 8 tasks
+# over a key planted in the space, stops one running task with SIGTERM and requeues it, and checks
+# that the key is found exactly once, that the requeued task went on from its checkpoint, that the
+# shards' searched counts add up to the space exactly and that --status says so. Stops every
+# process it started, by its process id. Run as root, after the native build:
+#   bash scripts/slurm/test_cluster.sh [build/native/cli/morrowgate-cli]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+cd "$root"
+source scripts/setup.sh
+need_packages slurm
+cli="$(realpath "${1:-build/native/cli/morrowgate-cli}")"
+place="$root/build/slurm"
+run="$place/run"
+# Every wait below is for a condition, with this many seconds before it counts as a failure.
+deadline=180
+
+pids=()
+stop_all() {
+  local status=$?
+  if [[ -n "${job:-}" ]]; then
+    # The job's steps are slurmd's to end: cancelled, and given time to go, before slurmd stops.
+    scancel "$job" 2>/dev/null || true
+    for _ in $(seq 150); do
+      [[ -z "$(squeue -h -j "$job" -o %i 2>/dev/null)" ]] && break
+      sleep 0.2
+    done
+  fi
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do
+    # Until it is gone, as long as the deadline allows; then for good.
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
+  done
+  exit "$status"
+}
+trap stop_all EXIT
+
+# wait_for DESCRIPTION COMMAND...: runs the command every 0.2 s until it succeeds.
+wait_for() {
+  local what="$1"
+  shift
+  local until=$((SECONDS + deadline))
+  until "$@"; do
+    if ((SECONDS > until)); then
+      echo "gave up waiting for $what" >&2
+      return 1
+    fi
+    sleep 0.2
+  done
+}
+
+free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+
+rm -rf "$place"
+mkdir -p "$place"/{munge,state,spool,log} "$run"
+chmod 700 "$place/munge"
+dd if=/dev/urandom of="$place/munge/munge.key" bs=1024 count=1 status=none
+chmod 400 "$place/munge/munge.key"
+munged --force --foreground --key-file="$place/munge/munge.key" \
+  --socket="$place/munge/munge.socket" --pid-file="$place/munge/munged.pid" \
+  --seed-file="$place/munge/munged.seed" --log-file="$place/log/munged.log" \
+  >"$place/log/munged.out" 2>&1 &
+pids+=($!)
+wait_for "munged's socket" test -S "$place/munge/munge.socket"
+
+cpus="$(nproc)"
+export SLURM_CONF="$place/slurm.conf"
+cat >"$SLURM_CONF" <<CONF
+ClusterName=morrowgate
+SlurmctldHost=localhost
+SlurmctldPort=$(free_port)
+SlurmdPort=$(free_port)
+SlurmUser=root
+SlurmdUser=root
+AuthType=auth/munge
+AuthInfo=socket=$place/munge/munge.socket
+CredType=cred/munge
+StateSaveLocation=$place/state
+SlurmdSpoolDir=$place/spool
+SlurmctldPidFile=$place/slurmctld.pid
+SlurmdPidFile=$place/slurmd.pid
+SlurmctldLogFile=$place/log/slurmctld.log
+SlurmdLogFile=$place/log/slurmd.log
+ProctrackType=proctrack/linuxproc
+TaskPlugin=task/none
+SelectType=select/cons_tres
+SelectTypeParameters=CR_CPU
+MpiDefault=none
+JobAcctGatherType=jobacct_gather/none
+AccountingStorageType=accounting_storage/none
+ReturnToService=2
+JobRequeue=1
+NodeName=localhost CPUs=$cpus State=UNKNOWN
+PartitionName=search Nodes=localhost Default=YES MaxTime=INFINITE State=UP
+CONF
+slurmctld -D -f "$SLURM_CONF" >"$place/log/slurmctld.out" 2>&1 &
+pids+=($!)
+slurmd -D -f "$SLURM_CONF" -N localhost >"$place/log/slurmd.out" 2>&1 &
+pids+=($!)
+wait_for "the node to be idle" bash -c 'sinfo -h -N -o %t 2>/dev/null | grep -q idle'
+
+# A key planted in the space of the last 10 digits, 2^35 keys: several seconds a shard on one
+# processor of this machine.
+key=0123456789ABCDEF
+pattern=012345??????????
+plain=4E6F772069732074
+cipher="$("$cli" encrypt --key-hex "$key" --hex "$plain" | tr -d '\n')"
+job="$(sbatch --parsable --array=1-8 --cpus-per-task=1 --output="$run/shard-%a.out" \
+  --chdir="$run" scripts/slurm/search_array.sh "$run" "$cli" -- \
+  --plain-hex "$plain" --cipher-hex "$cipher" --key-pattern "$pattern" --checkpoint-every 0.5)"
+echo "submitted array job $job"
+
+# Task 3, once it runs and has checkpointed a position inside its shard, is stopped as a batch
+# system stops a job it preempts, then requeued.
+checkpointed_midway() {
+  [[ -f "$run/shard-3.json" ]] &&
+    python3 - "$run/shard-3.json" <<'PY'
+import json, sys
+c = json.load(open(sys.argv[1]))
+sys.exit(0 if c["begin"] < c["position"] < c["end"] else 1)
+PY
+}
+wait_for "task 3's checkpoint" checkpointed_midway
+scancel --batch --signal=TERM "${job}_3"
+task_3_ended() { ! squeue -h -j "${job}_3" -t RUNNING -o %i 2>/dev/null | grep -q .; }
+wait_for "task 3 to stop" task_3_ended
+stopped_at="$(python3 -c 'import json,sys; c = json.load(open(sys.argv[1])); print(c["position"] if c["stopped"] else "")' "$run/shard-3.json")"
+[[ -n "$stopped_at" ]] || { echo "task 3's checkpoint does not say it was stopped" >&2; exit 1; }
+echo "task 3 stopped at position $stopped_at"
+scontrol requeue "${job}_3"
+# Slurm holds a requeued job back for a while before it may start again; this one may start now.
+task_3_pending() { squeue -h -j "${job}_3" -t PENDING -o %i 2>/dev/null | grep -q .; }
+wait_for "task 3 to be queued again" task_3_pending
+scontrol update JobId="${job}_3" StartTime=now
+all_done() { [[ -z "$(squeue -h -j "$job" -o %i 2>/dev/null)" ]]; }
+wait_for "the array job to end" all_done
+
+echo "--- shard-3.out"
+cat "$run/shard-3.out"
+echo "--- search --status"
+"$cli" search --status "$run"
+status="$("$cli" search --status "$run" --json)"
+grep -q "going on from position $stopped_at of $run/shard-3.json" "$run/shard-3.out"
+python3 - "$run" "$status" <<'PY'
+import glob, json, sys
+run, status = sys.argv[1], json.loads(sys.argv[2])
+shards = [json.load(open(path)) for path in sorted(glob.glob(run + "/shard-*.json"))]
+assert len(shards) == 8, len(shards)
+space = shards[0]["space"]
+searched = sum(c["position"] - c["begin"] for c in shards)
+assert all(c["done"] for c in shards), [c["done"] for c in shards]
+assert searched == space, (searched, space)
+found = [k["key"] for c in shards for k in c["found"]]
+assert found == ["0123456789ABCDEF"], found
+assert status["done"] == 8 and status["searched"] == space and status["found"] == found, status
+print("8 shards done, %d keys searched of %d, key found once: %s" % (searched, space, found[0]))
+PY
