@@ -6,12 +6,14 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
+import { seriousViolations } from './support/axe.mjs';
 import { launchBrowser } from './support/browser.mjs';
 import { eventually, visit } from './support/guarded_page.mjs';
 import { serveFolder } from './support/static_server.mjs';
 
 const pages = {
   clean: '<p id="answer">ready</p>',
+  unlabelled: '<main><input type="text"><button type="button"></button></main>',
   'console-error': '<script>console.error("wrong")</script>',
   throws: '<script>setTimeout(() => { throw new Error("boom"); })</script>',
   rejects: '<script>Promise.reject(new Error("refused"))</script>',
@@ -30,7 +32,7 @@ let server;
 before(async () => {
   folder = mkdtempSync(join(tmpdir(), 'morrowgate-guard-'));
   for (const [name, body] of Object.entries(pages)) {
-    writeFileSync(join(folder, `${name}.html`), `<!doctype html><title>${name}</title>${body}`);
+    writeFileSync(join(folder, `${name}.html`), `<!doctype html><html lang="en"><title>${name}</title>${body}</html>`);
   }
   browser = await launchBrowser();
   server = await serveFolder(folder);
@@ -63,6 +65,17 @@ for (const [way, url] of Object.entries(ways)) {
     }
   });
 }
+
+test('axe-core finds the unnamed controls of a page, and none on a clean one', async () => {
+  await visit(browser, ways['from the disk']('unlabelled'), async (page) => {
+    const violations = (await seriousViolations(page)).join('\n');
+    assert.match(violations, /^label \(critical\)/m);
+    assert.match(violations, /^button-name \(critical\)/m);
+  });
+  await visit(browser, ways.served('clean'), async (page) => {
+    assert.deepEqual(await seriousViolations(page), []);
+  });
+});
 
 test('the static server refuses paths outside its folder', async () => {
   const response = await fetch(`${server.origin}/..%2f..%2fetc/passwd`);

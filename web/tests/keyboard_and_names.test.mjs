@@ -1,0 +1,118 @@
+// Every view works from the keyboard alone: each control is reached with Tab and works with the
+// keys a control of its kind takes, and axe-core finds no serious or critical accessibility
+// violation (names and labels of controls among them), in Chinese and in English.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { seriousViolations } from './support/axe.mjs';
+import { eventually } from './support/guarded_page.mjs';
+import { cliJson } from './support/native.mjs';
+import { describeEachWay } from './support/page_ways.mjs';
+import { formLabels, panelOf } from './support/panels.mjs';
+
+// A drawn state of each view, and what shows that it is drawn.
+const views = [
+  { fragment: 'view=round&round=5', ready: (page) => page.getByLabel('K5', { exact: true }) },
+  { fragment: 'view=round&round=17&decrypt=1&rules=reverse', ready: (page) => page.getByLabel('output', { exact: true }) },
+  { fragment: 'view=panels', ready: (page) => page.getByRole('region', { name: /^(尾数处理改进加解密|Tail encryption)$/ }) },
+  { fragment: 'view=avalanche&flip=key:3', ready: (page) => page.getByRole('img', { name: /(不同的位数|differ after each round)[：:] ?\d/ }) },
+  { fragment: 'view=key&key=0101010101010101', ready: (page) => page.getByRole('table', { name: /(的性质|^Facts of the key 0101010101010101)$/ }) },
+];
+
+async function whenDrawn(page, view) {
+  await eventually(async () => assert.ok(await view.ready(page).first().isVisible()));
+}
+
+// Marks every control that Tab should reach (of a group of radio buttons, the group) and returns
+// how many there are.
+function markControls(page) {
+  return page.evaluate(() => {
+    const selector = 'a[href], button, input, select, textarea, summary, [tabindex]';
+    const controls = [...document.querySelectorAll(selector)].filter(
+      (control) => !control.disabled && control.tabIndex >= 0 && control.checkVisibility());
+    const groups = new Map();
+    for (const control of controls) {
+      const group = control.type === 'radio' ? `radio:${control.name}` : `control:${groups.size}`;
+      if (!groups.has(group)) groups.set(group, groups.size);
+      control.dataset.tabGroup = groups.get(group);
+    }
+    return groups.size;
+  });
+}
+
+// Presses Tab until focus has gone round the page once, and returns the marks of what it reached.
+async function tabAround(page, count) {
+  await page.evaluate(() => document.activeElement?.blur());
+  const reached = new Set();
+  for (let i = 0; i < count + 10; ++i) {
+    await page.keyboard.press('Tab');
+    const group = await page.evaluate(() => document.activeElement?.dataset.tabGroup ?? null);
+    if (group !== null) reached.add(Number(group));
+  }
+  return reached;
+}
+
+// Presses Tab until locator has the focus.
+async function tabTo(page, locator) {
+  for (let i = 0; i < 300; ++i) {
+    await page.keyboard.press('Tab');
+    if (await locator.evaluate((node) => node === document.activeElement)) return;
+  }
+  assert.fail(`Tab never reached ${locator}`);
+}
+
+describeEachWay('keyboard and accessible names', ({ open }) => {
+  for (const view of views) {
+    for (const lang of ['zh', 'en']) {
+      test(`${view.fragment}, ${lang}: axe-core finds no serious violation, Tab reaches every control`, async () => {
+        const fragment = lang === 'en' ? `${view.fragment}&lang=en` : view.fragment;
+        await open(fragment, async (page) => {
+          await whenDrawn(page, view);
+          const count = await markControls(page);
+          assert.ok(count > 3, `only ${count} controls`);
+          const reached = await tabAround(page, count);
+          const missed = [...Array(count).keys()].filter((group) => !reached.has(group));
+          const names = await page.evaluate((groups) => groups.map((group) =>
+            document.querySelector(`[data-tab-group="${group}"]`).outerHTML.slice(0, 120)), missed);
+          assert.deepEqual(names, [], 'controls that Tab does not reach');
+          assert.deepEqual(await seriousViolations(page), []);
+        });
+      });
+    }
+  }
+
+  test('the standard panel enciphers with the keyboard alone', async () => {
+    const expected = cliJson(['encrypt', '--as-panel', '--mode', 'block', '--form', 'hex', '--encoding', 'gbk',
+      '--key', '密钥', '--text', '明文']).box;
+    await open('view=panels', async (page) => {
+      const region = panelOf(page, 'standard');
+      await whenDrawn(page, views[2]);
+      await tabTo(page, region.getByRole('textbox', { name: '密钥', exact: true }));
+      await page.keyboard.type('密钥');
+      // The form radio buttons are one Tab stop; the arrow keys choose among them.
+      const hex = region.getByRole('radio', { name: formLabels.hex, exact: true });
+      await tabTo(page, region.getByRole('radio', { checked: true }));
+      for (let i = 0; i < 3 && !(await hex.isChecked()); ++i) await page.keyboard.press('ArrowLeft');
+      assert.ok(await hex.isChecked());
+      await tabTo(page, region.getByRole('textbox', { name: '明文', exact: true }));
+      await page.keyboard.type('明文');
+      await tabTo(page, region.getByRole('button', { name: '加密', exact: true }));
+      await page.keyboard.press('Enter');
+      await eventually(async () =>
+        assert.equal(await region.getByRole('textbox', { name: '密文', exact: true }).inputValue(), expected));
+    });
+  });
+
+  test('a bit of the avalanche view flips with the keyboard alone', async () => {
+    await open('view=avalanche', async (page) => {
+      const bit = page.getByRole('button', { name: /^明文第 2 位 [01]$/ });
+      await eventually(async () => assert.ok(await bit.isVisible()));
+      await tabTo(page, bit);
+      await page.keyboard.press('Space');
+      await eventually(async () => assert.ok(await page.getByRole('img', { name: /不同的位数：\d/ }).isVisible()));
+      assert.match(await page.getByRole('button', { pressed: true }).getAttribute('aria-label'), /^明文第 2 位/);
+      // The focus stays on the bit, so the next Space flips it back.
+      await page.keyboard.press('Space');
+      await eventually(async () => assert.equal(await page.getByRole('button', { pressed: true }).count(), 0));
+    });
+  });
+});
