@@ -16,7 +16,7 @@
       [say('各字节的奇偶校验', 'Parity of each byte'), parity],
       [say('奇校验形式', 'With odd parity'), `<span class="mono">${facts.oddParityKey}</span>`],
       [say('PC-1 所取的 56 位（C0 D0）', 'The 56 bits PC-1 keeps (C0 D0)'),
-        `<span class="mono">${facts.effective.slice(0, 7)} ${facts.effective.slice(7)}</span> ${MG.bitGrid(facts.effective, null, 7)}`],
+        `<span class="mono">${facts.effective}</span> ${MG.bitGrid(facts.effective, null, 7)}`],
       [say('不同轮密钥的个数', 'Distinct round keys'), String(facts.distinct)],
       [say('弱密钥', 'Weak key'), yes(facts.weak)],
       [say('半弱密钥的伙伴', 'Semi-weak partner'),
