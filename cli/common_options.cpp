@@ -64,7 +64,9 @@ void AddCommonOptions(CLI::App& app, CommonOptions& common) {
                  Say("rules applied in order to the rotation table: reverse, swap",
                      "依次作用于移位表的规则：reverse（倒序）、swap（前后两半交换）"))
       ->delimiter(',')
-      ->type_name(Rules().TypeName());
+      ->type_name(Rules().TypeName())
+      // One line in the help, as it is written: the names, comma-separated.
+      ->option_text("reverse,swap");
   app.add_option(
          "--encoding", common.encoding,
          Say("code page of texts given here: utf-8 or gbk (default: " +

@@ -69,18 +69,16 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
   SetLanguage(LanguageOfRun(arguments));
 
-  CLI::App app(Say("The DES teaching engine of Morrowgate on the command line.",
-                   "Morrowgate 的 DES 教学引擎的命令行版本。"),
+  CLI::App app(Say("The DES teaching engine of Morrowgate on the command line. Each subcommand has "
+                   "its own --help.",
+                   "Morrowgate 的 DES 教学引擎的命令行版本。每个子命令都有自己的 --help。"),
                "morrowgate-cli");
   LabelHelp(app);
   app.set_help_flag("-h,--help", Say("this help", "显示本帮助"));
   app.require_subcommand(1);
   app.fallthrough();
-  app.footer(
-      Say("Each subcommand has its own --help. Example:\n"
-          "  morrowgate-cli encrypt --key-hex 133457799BBCDFF1 --text hello",
-          "每个子命令都有自己的 --help。示例：\n"
-          "  morrowgate-cli encrypt --key-hex 133457799BBCDFF1 --text hello"));
+  app.footer(Say("Example: ", "示例：") +
+             "morrowgate-cli encrypt --key-hex 133457799BBCDFF1 --text hello");
   CommonOptions common;
   AddCommonOptions(app, common);
   for (const CommandRow& row : Commands()) {

@@ -3,6 +3,8 @@
 // numbers them, from 1, unless a name says otherwise.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/des_tables.h"
 
 inline constexpr unsigned kRounds = 16;
@@ -23,6 +25,14 @@ constexpr bool HasOddParity(unsigned char byte) {
 constexpr unsigned char WithOddParity(unsigned char byte) {
   const unsigned char others = static_cast<unsigned char>(byte & 0xFE);
   return HasOddParity(others) ? others : static_cast<unsigned char>(others | 1);
+}
+
+// A key held as a number, its first byte the most significant, with every byte of odd parity.
+constexpr std::uint64_t KeyWithOddParity(std::uint64_t key) {
+  std::uint64_t result = 0;
+  for (unsigned shift = 64; shift > 0; shift -= 8)
+    result = result << 8 | WithOddParity(static_cast<unsigned char>(key >> (shift - 8)));
+  return result;
 }
 
 // How far both key halves are rotated left in all when round key round + 1 is taken: the sum of
