@@ -59,10 +59,13 @@
     },
   ];
 
+  // A box's text as the Windows program reads it: a line break of a multi-line box is CR LF.
+  const boxText = (box) => (box.tagName === 'TEXTAREA' ? box.value.replace(/\n/g, '\r\n') : box.value);
+
   // The bytes of a box's text in the page's code page, or null after putting the reason next to
   // the box: a character with no form, or more bytes than the panel reads.
   function boxBytes(box, limit) {
-    const { bytes, problem } = MG.codePages.encode(box.value, codePage);
+    const { bytes, problem } = MG.codePages.encode(boxText(box), codePage);
     const tooLong = bytes !== undefined && bytes.length > limit
       ? say(`文本太长：${bytes.length} 字节，最多 ${limit} 字节`,
             `too long: ${bytes.length} bytes, at most ${limit}`)
@@ -89,7 +92,7 @@
       el('label', { for: id(`form-${form}`) }, label)));
     const formOf = () => forms.map(([form]) => form).find((form) => document.getElementById(id(`form-${form}`)).checked);
     const showBytes = (box, output) => {
-      const { bytes } = MG.codePages.encode(box.value, codePage);
+      const { bytes } = MG.codePages.encode(boxText(box), codePage);
       output.textContent = bytes === undefined ? ''
         : say(`${bytes.length} 字节`, `${bytes.length} bytes`) + (bytes.length ? '：' + hexOfBytes(bytes.slice(0, 64)) + (bytes.length > 64 ? ' …' : '') : '');
     };
@@ -100,7 +103,7 @@
       box.value = MG.codePages.decode(bytes, codePage);
       MG.fieldMessage(box, null);
       showBytes(box, output);
-      return MG.codePages.encode(box.value, codePage).bytes === bytes;
+      return MG.codePages.encode(boxText(box), codePage).bytes === bytes;
     };
     plain.addEventListener('input', () => showBytes(plain, plainBytes));
     cipher.addEventListener('input', () => showBytes(cipher, cipherBytes));

@@ -230,7 +230,7 @@
           const trace = MG.engine.trace(state, key, input, state.decrypt);
           title.textContent = stepTitle(state.round, trace);
           note.textContent = [
-            say(`移位表：${trace.rotations.join(',')}`, `Rotation table: ${trace.rotations.join(',')}`),
+            say(`移位表：${trace.rotations.join(',')}。`, `Rotation table: ${trace.rotations.join(',')}.`),
             trace.decrypt ? say('解密：第 i 轮使用 K17−i，轮密钥逆序。', 'Decrypting: round i uses K17−i, the round keys in reverse order.') : '',
             say('标红的位与上一步不同。', 'Bits in red differ from the step before.'),
           ].filter(Boolean).join(' ');
