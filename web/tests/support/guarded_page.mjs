@@ -4,7 +4,8 @@
 // from file:// nothing at all may go out over the network).
 import assert from 'node:assert/strict';
 
-export async function openGuarded(browser, url, { viewport, locale = 'zh-CN' } = {}) {
+// initScript, when given, runs in the page before the page's own scripts.
+export async function openGuarded(browser, url, { viewport, locale = 'zh-CN', initScript } = {}) {
   const context = await browser.newContext({ viewport, locale });
   const problems = [];
   // Served, the page may load what its own origin has; from the disk, only its own file.
@@ -25,6 +26,7 @@ export async function openGuarded(browser, url, { viewport, locale = 'zh-CN' } =
   });
   page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
   page.on('crash', () => problems.push('the page crashed'));
+  if (initScript) await page.addInitScript(initScript);
   await page.goto(url);
   return { page, context, problems };
 }

@@ -1,0 +1,67 @@
+// Screenshots of each view of the page at a desktop width (1280x800, the whole page down to at
+// most 1800 pixels) and a phone width (390x844, the first screen), into docs/web_<view>_<desktop|phone>.png, from the single
+// file opened from the disk. The panels are shown with a key and a text enciphered, as a student
+// leaves them. Usage: node tests/screenshots.mjs (scripts/web_screenshots.sh builds first)
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { launchBrowser } from './support/browser.mjs';
+import { eventually, settle, visit } from './support/guarded_page.mjs';
+import { repositoryRoot } from './support/native.mjs';
+import { ways } from './support/page_ways.mjs';
+import { boxOf, encryptIn, panelOf } from './support/panels.mjs';
+
+const sizes = {
+  desktop: { viewport: { width: 1280, height: 800 }, fullPage: true },
+  phone: { viewport: { width: 390, height: 844 }, fullPage: false },
+};
+
+const views = [
+  {
+    name: 'round',
+    fragment: 'view=round&key=133457799BBCDFF1&input=0123456789ABCDEF&round=1',
+    drawn: (page) => page.getByLabel('K1', { exact: true }),
+  },
+  {
+    name: 'panels',
+    fragment: 'view=panels',
+    drawn: async (page) => {
+      const region = await encryptIn(page, { panel: 'standard', form: 'hex', codePage: 'gbk', key: '密钥', text: '明文' });
+      await eventually(async () => assert.notEqual(await boxOf(region, '密文').inputValue(), ''));
+      const tail = await encryptIn(page, { panel: 'tail', form: 'chars', codePage: 'gbk', key: '密钥', text: '你好，世界！' });
+      await eventually(async () => assert.notEqual(await boxOf(tail, '密文').inputValue(), ''));
+      return panelOf(page, 'standard');
+    },
+  },
+  {
+    name: 'avalanche',
+    fragment: 'view=avalanche&key=133457799BBCDFF1&input=0123456789ABCDEF&flip=plain:1',
+    drawn: (page) => page.getByRole('img', { name: /不同的位数：\d/ }),
+  },
+  {
+    name: 'key',
+    fragment: 'view=key&key=01FE01FE01FE01FE',
+    drawn: (page) => page.getByRole('table', { name: /的性质$/ }),
+  },
+];
+
+const fromDisk = ways.find((way) => !way.served);
+const browser = await launchBrowser();
+try {
+  for (const view of views) {
+    for (const [size, { viewport, fullPage }] of Object.entries(sizes)) {
+      const path = join(repositoryRoot, 'docs', `web_${view.name}_${size}.png`);
+      await visit(browser, fromDisk.url(null, view.fragment), async (page) => {
+        const drawn = await view.drawn(page);
+        await eventually(async () => assert.ok(await drawn.first().isVisible()));
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await settle(page);
+        const height = await page.evaluate(() => document.documentElement.scrollHeight);
+        const clip = fullPage ? { x: 0, y: 0, width: viewport.width, height: Math.min(height, 1800) } : undefined;
+        await page.screenshot({ path, fullPage, clip });
+      }, { viewport });
+      console.log(path);
+    }
+  }
+} finally {
+  await browser.close();
+}
