@@ -127,6 +127,7 @@ stage "fuzz targets, 30 s each" bash fuzz/run_all.sh 30
 stage "end-to-end tests under Wine" end_to_end_tests
 stage "the page's code page 936 table" code_page_table
 stage "browser tests" browser_tests
+stage "the key search's circuit as WebAssembly, under Node" bash web/search/test_kernels_wasm.sh
 
 echo "stages: ${#passed[@]} passed, ${#failed[@]} failed"
 for name in "${failed[@]}"; do echo "failed stage: $name"; done

@@ -36,13 +36,15 @@
   // For the tests: the search with its ranges searched (covered, overlap).
   MG.currentKeySearch = () => session;
 
-  // 1.23 × 10^9
+  const superscript = (number) => String(number).replace(/[0-9]/g, (d) => '⁰¹²³⁴⁵⁶⁷⁸⁹'[d]);
+
+  // 1.23 × 10⁹
   function scientific(value) {
     if (!(value > 0)) return '0';
     const exponent = Math.floor(Math.log10(value));
     if (exponent < 4) return Math.round(value).toString();
     const mantissa = (value / 10 ** exponent).toFixed(2);
-    return `${mantissa} × 10^${exponent}`;
+    return `${mantissa} × 10${superscript(exponent)}`;
   }
 
   function duration(seconds) {
@@ -162,10 +164,10 @@
       const list = MG.el('dl', { class: 'search-figures' },
         figure('status', say('状态', 'Status')),
         figure('searched', say('已搜索的密钥', 'Keys searched')),
-        figure('position', say('位置', 'Position')),
+        figure('position', say('继续的位置（此前的候选都已试过）', 'Position (every candidate before it tried)')),
         figure('speed', say('每秒密钥数', 'Keys a second')),
         figure('left', say('剩余时间', 'Time left')),
-        figure('whole', say('以此速度搜索全部 2^56 个密钥', 'The whole 2^56 key space at this speed')),
+        figure('whole', say('以此速度搜索全部 2⁵⁶ 个密钥', 'The whole 2⁵⁶ key space at this speed')),
         figure('deep', say('Deep Crack（EFF，1998 年的专用硬件）', 'Deep Crack (the EFF\'s special hardware, 1998)')));
       const found = MG.el('div', { class: 'search-found', 'aria-live': 'polite' });
       root.append(MG.el('div', { class: 'search-view' },
@@ -200,8 +202,8 @@
         const good = !answer.problem && !pairProblems.plain && !pairProblems.cipher && workerCount();
         checked = good ? { search, size: answer.size, saved: answer.saved } : null;
         size.textContent = answer.size === null ? ''
-          : say(`共 ${answer.size} 个候选密钥（约 2^${Math.log2(Number(answer.size)).toFixed(1)}）`,
-            `${answer.size} candidate keys (about 2^${Math.log2(Number(answer.size)).toFixed(1)})`);
+          : say(`共 ${answer.size} 个候选密钥（2 的 ${Math.log2(Number(answer.size)).toFixed(1)} 次方）`,
+            `${answer.size} candidate keys (2 to the power ${Math.log2(Number(answer.size)).toFixed(1)})`);
         draw();
       }
 
@@ -245,15 +247,16 @@
         figures.searched.textContent = total > 0n
           ? say(`${done} / ${total}（本次 ${s.searched}）`, `${done} of ${total} (${s.searched} this time)`)
           : '—';
-        figures.position.textContent = String(s.position);
+        figures.position.textContent = s.status === 'stopped' || s.status === 'done'
+          ? String(s.position) : '—';
         const speed = s.status === 'running' ? s.speed : s.runSpeed;
         figures.speed.textContent = s.status === 'idle' ? '—' : scientific(speed);
         figures.left.textContent = s.status === 'running' && speed > 0
           ? duration(Number(total - done) / speed) : '—';
         figures.whole.textContent = speed > 0 ? duration(kWholeSpace / speed) : '—';
         figures.deep.textContent = say(
-          `约 ${scientific(kDeepCrackSpeed)} 个密钥每秒：全部 2^56 个约需 ${duration(kWholeSpace / kDeepCrackSpeed)}`,
-          `about ${scientific(kDeepCrackSpeed)} keys a second: the whole 2^56 in ${duration(kWholeSpace / kDeepCrackSpeed)}`);
+          `约 ${scientific(kDeepCrackSpeed)} 个密钥每秒：全部 2⁵⁶ 个约需 ${duration(kWholeSpace / kDeepCrackSpeed)}`,
+          `about ${scientific(kDeepCrackSpeed)} keys a second: the whole 2⁵⁶ in ${duration(kWholeSpace / kDeepCrackSpeed)}`);
         drawFound();
       }
 

@@ -148,7 +148,7 @@ describeEachWay('the key search view', ({ open }) => {
     });
   }
 
-  test('a search stopped twice and continued tries every candidate exactly once', async () => {
+  test('a search stopped twice, continued, and redrawn in another language tries every candidate exactly once', async () => {
     const planted = plantedHex([0, 2, 4, 6, 8, 10, 13, 15], '');
     await open('view=search&lang=en', async (page) => {
       await fill(page, planted, { workers: 2, words: 'simd128' });
@@ -161,9 +161,12 @@ describeEachWay('the key search view', ({ open }) => {
         await waitForStatus(page, /^stopped/);
         const { searched, total } = await searchedOfTotal(page);
         assert.ok(searched < total, 'stopped before the end');
-        assert.equal(await figure(page, 'Position'), String(searched));
+        assert.equal(await figure(page, 'Position (every candidate before it tried)'), String(searched));
         await button(page, 'Continue').click();
       }
+      // The view is drawn again in the other language and back while the search runs on.
+      await page.getByRole('button', { name: '切换到中文' }).click();
+      await page.getByRole('button', { name: 'Switch to English' }).click();
       await waitForStatus(page, /^finished$/);
       const { searched, total } = await searchedOfTotal(page);
       assert.equal(total, 1n << 30n);
@@ -182,7 +185,7 @@ describeEachWay('the key search view', ({ open }) => {
       await eventually(async () => assert.ok((await searchedOfTotal(page)).searched > 0n));
       await button(page, 'Stop').click();
       await waitForStatus(page, /^stopped/);
-      const position = BigInt(await figure(page, 'Position'));
+      const position = BigInt(await figure(page, 'Position (every candidate before it tried)'));
       const foundBefore = await foundKeys(page);
       await page.reload();
       await fill(page, planted, { workers: 3, words: 'words64' });
