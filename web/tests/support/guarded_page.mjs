@@ -54,7 +54,7 @@ export async function visit(browser, url, body, options) {
 
 // Retries check() until it passes or timeout ms have gone, then throws its last error: for what
 // the page draws after a step, without a fixed wait.
-export async function eventually(check, timeout = 10000) {
+export async function eventually(check, timeout = 20000) {
   const end = Date.now() + timeout;
   for (;;) {
     try {

@@ -37,7 +37,6 @@ export function describeEachWay(title, body) {
         await server?.close();
       });
       body({
-        way,
         open: (fragment, pageBody, options) =>
           visit(browser, way.url(server?.origin, fragment), pageBody, options),
       });
