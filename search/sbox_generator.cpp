@@ -554,9 +554,30 @@ unsigned char WithOutputXor(const Gate& g, int a) {
   return truth;
 }
 
+// The gate with operand first in its first place and its table permuted to match. vpternlog
+// overwrites its first operand, so a first operand that no later gate reads needs no copy.
+Gate WithFirst(const Gate& gate, int first) {
+  const int slots[3] = {gate.a, gate.b, gate.c};
+  const int at = first == gate.a ? 0 : first == gate.b ? 1 : 2;
+  int order[3] = {at, 0, 0};  // order[k]: the old place of the new place k
+  for (int old = 0, k = 1; old < 3; ++old)
+    if (old != at) order[k++] = old;
+  Gate permuted = gate;
+  permuted.a = slots[order[0]];
+  permuted.b = slots[order[1]];
+  permuted.c = slots[order[2]];
+  permuted.truth = 0;
+  for (int m = 0; m < 8; ++m) {
+    int old = 0;
+    for (int k = 0; k < 3; ++k) old |= (m >> (2 - k) & 1) << (2 - order[k]);
+    if (gate.truth >> old & 1) permuted.truth |= 1u << m;
+  }
+  return permuted;
+}
+
 // The live three-input gates of one box as a specialisation of TernarySBoxCircuit, numbered in
-// order. An output whose gate nothing else reads, on at most two operands, is that gate with the
-// output word as its third operand.
+// order, each with an operand read last by it first where it has one. An output whose gate nothing
+// else reads, on at most two operands, is that gate with the output word as its third operand.
 std::string EmitThreeInput(int box, const Circuit& circuit) {
   const std::vector<bool> live = circuit.Live();
   const std::vector<int> readers = Readers(circuit);
@@ -566,6 +587,12 @@ std::string EmitThreeInput(int box, const Circuit& circuit) {
     const int output = circuit.outputs[k];
     return output >= kInputs && readers[output] == 1 && Operands(circuit.gates[output]).size() <= 2;
   };
+  // The last live gate that reads each gate; none (the size) for an output.
+  std::vector<int> lastReader(circuit.gates.size(), -1);
+  for (std::size_t i = kInputs; i < circuit.gates.size(); ++i)
+    if (live[i])
+      for (int operand : Operands(circuit.gates[i])) lastReader[operand] = static_cast<int>(i);
+  for (int output : circuit.outputs) lastReader[output] = static_cast<int>(circuit.gates.size());
   std::string body;
   int number = 0;
   for (std::size_t i = kInputs; i < circuit.gates.size(); ++i) {
@@ -574,8 +601,11 @@ std::string EmitThreeInput(int box, const Circuit& circuit) {
     const int* output = std::find(circuit.outputs, circuit.outputs + kOutputs, int(i));
     if (output != circuit.outputs + kOutputs && folded(int(output - circuit.outputs))) continue;
     names[i] = "g" + std::to_string(++number);
-    body += "    const W " + names[i] + " = Ternary<" + Hex(gate.truth) + ">(" + names[gate.a] +
-            ", " + names[gate.b] + ", " + names[gate.c] + ");\n";
+    Gate emitted = gate;
+    for (int operand : Operands(gate))
+      if (lastReader[operand] == static_cast<int>(i)) emitted = WithFirst(gate, operand);
+    body += "    const W " + names[i] + " = Ternary<" + Hex(emitted.truth) + ">(" +
+            names[emitted.a] + ", " + names[emitted.b] + ", " + names[emitted.c] + ");\n";
   }
   int foldedCount = 0;
   for (int k = 0; k < kOutputs; ++k) {
