@@ -2,9 +2,11 @@
 // ciphertext from the test kit's FIPS 46-3 DES) are found with one worker and with several, on
 // 128-bit SIMD words and on 64-bit words, under the changed rotation tables, for hexadecimal and
 // text patterns, as the CLI's own search finds them; and a search stopped and continued, on the
-// same page or on the page opened again, tries every candidate of its space exactly once.
+// same page or on the page opened again, tries every candidate of its space exactly once; and a
+// search runs from the keyboard alone, with no serious accessibility violation in either language.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { seriousViolations } from './support/axe.mjs';
 import { describeEachWay } from './support/page_ways.mjs';
 import { eventually } from './support/guarded_page.mjs';
 import { cliJson, fipsTrace } from './support/native.mjs';
@@ -87,8 +89,8 @@ async function fill(page, planted, { workers, words }) {
 
 const button = (page, name) => page.getByRole('button', { name, exact: true });
 
-async function waitForStatus(page, pattern, timeout = 120000) {
-  await eventually(async () => assert.match(await figure(page, 'Status'), pattern), timeout);
+async function waitForStatus(page, pattern, timeout = 120000, label = 'Status') {
+  await eventually(async () => assert.match(await figure(page, label), pattern), timeout);
 }
 
 // The keys the page lists, each with whether the teaching engine confirmed it.
@@ -147,6 +149,25 @@ describeEachWay('the key search view', ({ open }) => {
       });
     });
   }
+
+  test('a search runs from the keyboard; axe-core finds no serious violation, in Chinese and English', async () => {
+    const planted = plantedHex([10, 12, 14], '');
+    await open('view=search&lang=en', async (page) => {
+      await fill(page, planted, { workers: 2, words: 'simd128' });
+      await page.getByRole('button', { name: '切换到中文' }).click();
+      const search = button(page, '搜索');
+      for (let i = 0; i < 100 && !(await search.evaluate((node) => node === document.activeElement)); ++i) {
+        await page.keyboard.press('Tab');
+      }
+      await page.keyboard.press('Enter');
+      await waitForStatus(page, /^已搜索完毕$/, 120000, '状态');
+      assert.deepEqual(await foundKeys(page), [{ key: oddParity(planted.key), confirmed: '是' }]);
+      assert.deepEqual(await seriousViolations(page), []);
+      await page.getByRole('button', { name: 'Switch to English' }).click();
+      await waitForStatus(page, /^finished$/);
+      assert.deepEqual(await seriousViolations(page), []);
+    });
+  });
 
   test('a search stopped twice, continued, and redrawn in another language tries every candidate exactly once', async () => {
     const planted = plantedHex([0, 2, 4, 6, 8, 10, 13, 15], '');
