@@ -96,6 +96,9 @@ end_to_end_tests() {
   cat build/windows/cli.log
   ctest --test-dir build/windows -R '^e2e\.' --output-on-failure --no-tests=error
   grep -q '^\[  PASSED  \] 2 tests\.$' build/windows/cli.log
+  # The console program's resume command, pasted into cmd, goes on with the same search.
+  MORROWGATE_CLI="wine $root/build/windows/morrowgate-cli.exe" build/native/tests/cli/search_cli_tests \
+    --gtest_filter=SearchCommand.PrintedCommandRunsInTheSystemsShell
 }
 
 # The page's table of code page 936, made in chromium, against Windows' own as Wine ships it.
