@@ -54,6 +54,12 @@ wait_for() {
   done
 }
 
+# Runs a command after printing it, for the log to show what was run.
+shown() {
+  echo "+ $*"
+  "$@"
+}
+
 free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 
 rm -rf "$place"
@@ -110,6 +116,9 @@ key=0123456789ABCDEF
 pattern=012345??????????
 plain=4E6F772069732074
 cipher="$("$cli" encrypt --key-hex "$key" --hex "$plain" | tr -d '\n')"
+echo "+ sbatch --parsable --array=1-8 --cpus-per-task=1 --output=$run/shard-%a.out" \
+  "scripts/slurm/search_array.sh $run $cli -- --plain-hex $plain --cipher-hex $cipher" \
+  "--key-pattern $pattern --checkpoint-every 0.5"
 job="$(sbatch --parsable --array=1-8 --cpus-per-task=1 --output="$run/shard-%a.out" \
   --chdir="$run" scripts/slurm/search_array.sh "$run" "$cli" -- \
   --plain-hex "$plain" --cipher-hex "$cipher" --key-pattern "$pattern" --checkpoint-every 0.5)"
@@ -126,24 +135,22 @@ sys.exit(0 if c["begin"] < c["position"] < c["end"] else 1)
 PY
 }
 wait_for "task 3's checkpoint" checkpointed_midway
-scancel --batch --signal=TERM "${job}_3"
+shown scancel --batch --signal=TERM "${job}_3"
 task_3_ended() { ! squeue -h -j "${job}_3" -t RUNNING -o %i 2>/dev/null | grep -q .; }
 wait_for "task 3 to stop" task_3_ended
 stopped_at="$(python3 -c 'import json,sys; c = json.load(open(sys.argv[1])); print(c["position"] if c["stopped"] else "")' "$run/shard-3.json")"
 [[ -n "$stopped_at" ]] || { echo "task 3's checkpoint does not say it was stopped" >&2; exit 1; }
 echo "task 3 stopped at position $stopped_at"
-scontrol requeue "${job}_3"
+shown scontrol requeue "${job}_3"
 # Slurm holds a requeued job back for a while before it may start again; this one may start now.
 task_3_pending() { squeue -h -j "${job}_3" -t PENDING -o %i 2>/dev/null | grep -q .; }
 wait_for "task 3 to be queued again" task_3_pending
-scontrol update JobId="${job}_3" StartTime=now
+shown scontrol update JobId="${job}_3" StartTime=now
 all_done() { [[ -z "$(squeue -h -j "$job" -o %i 2>/dev/null)" ]]; }
 wait_for "the array job to end" all_done
 
-echo "--- shard-3.out"
-cat "$run/shard-3.out"
-echo "--- search --status"
-"$cli" search --status "$run"
+shown cat "$run/shard-3.out"
+shown "$cli" search --status "$run"
 status="$("$cli" search --status "$run" --json)"
 grep -q "going on from position $stopped_at of $run/shard-3.json" "$run/shard-3.out"
 python3 - "$run" "$status" <<'PY'
