@@ -13,6 +13,7 @@
 #include "cli/usage_error.h"
 #include "cli/weak_key_warning.h"
 #include "lessons/exact_cipher.h"
+#include "panels/tail_panel.h"
 
 namespace {
 
@@ -41,22 +42,23 @@ std::string FormName(const CipherOptions& options) {
 
 // The input as the mode takes it: a tail message within the engine's limit, a block of 8 bytes
 // with what the mode does to other lengths said on standard error.
-void CheckInputLength(const CipherOptions& options, CipherMode mode, const std::string& bytes) {
+void CheckInputLength(const CipherOptions& options, CipherMode mode, const InputBytes& input) {
   const std::string option = InputOptionName(options.input);
-  const std::string count = std::to_string(bytes.size());
+  const std::string& bytes = input.bytes;
+  const std::string count = input.Count();
   if (mode == CipherMode::Tail && bytes.size() > kMessageLimit) {
     const std::string limit = std::to_string(kMessageLimit);
-    throw OptionError(option, count + " bytes, but the engine takes at most " + limit,
-                      count + " 个字节，但引擎最多处理 " + limit + " 个");
+    throw OptionError(option, count + ", but the engine takes at most " + limit,
+                      count + "，但引擎最多处理 " + limit + " 个");
   }
   if (mode == CipherMode::Block && bytes.size() > kBlockBytes) {
-    Warn("--mode block: " + count + " bytes given; the first 8 are taken, as the panel does",
-         "--mode block：给出 " + count + " 个字节，与面板一样只取前 8 个");
+    Warn("--mode block: " + count + " given; the first 8 are taken, as the panel does",
+         "--mode block：给出 " + count + "，与面板一样只取前 8 个");
   }
   if (mode == CipherMode::Block && options.direction == Direction::Decrypt &&
       bytes.size() < kBlockBytes) {
-    Warn("--mode block: " + count + " bytes given; completed with zero bytes to a block",
-         "--mode block：给出 " + count + " 个字节，以零字节补足一个分组");
+    Warn("--mode block: " + count + " given; completed with zero bytes to a block",
+         "--mode block：给出 " + count + "，以零字节补足一个分组");
   }
 }
 
@@ -64,8 +66,9 @@ int RunExact(const CipherOptions& options, const CommonOptions& common) {
   const CipherMode mode = ModeOf(options);
   const OutputForm form = OutputForms().Of("--form", FormName(options));
   const BlockBytes key = common.Key();
-  const std::string input = ReadInput(options.input, common);
-  CheckInputLength(options, mode, input);
+  const InputBytes read = ReadInput(options.input, common, kMessageLimit);
+  CheckInputLength(options, mode, read);
+  const std::string& input = read.bytes;
   const bool encrypt = options.direction == Direction::Encrypt;
   if (encrypt) WarnOfWeakKey(key);
   const std::string output =
@@ -91,6 +94,37 @@ std::string BoxText(const std::string& option, const std::string& bytes) {
   return bytes.substr(0, zero);
 }
 
+// The most a box of the panel takes of a text, as its buffer holds it: the plaintext box that
+// Encrypt reads, or the ciphertext box that Decrypt reads.
+std::size_t BoxLimit(CipherMode panel, Direction direction) {
+  if (direction == Direction::Decrypt && panel == CipherMode::Tail) return kTailCipherBoxLimit;
+  return kBoxBufferSize - 1;
+}
+
+// The box's text as the panel reads it from the input: up to a zero byte, at most the box's limit,
+// either cut said on standard error. A ciphertext box in digits read from a file leaves out the
+// line break that ends the file's line: printed boxes of digits end with one, and a digit box
+// holds none.
+std::string InputBox(const CipherOptions& options, const CommonOptions& common, CipherMode panel,
+                     PanelForm form) {
+  const std::size_t limit = BoxLimit(panel, options.direction);
+  const std::string option = InputOptionName(options.input);
+  InputBytes input = ReadInput(options.input, common, limit);
+  std::string& bytes = input.bytes;
+  const bool digitBox = options.direction == Direction::Decrypt && form != PanelForm::Chars;
+  if (digitBox && option == "--file" && !bytes.empty() && bytes.back() == '\n' && !input.cut) {
+    bytes.pop_back();
+    if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+  }
+  const std::string box = BoxText(option, bytes);
+  if (box.size() <= limit) return box;
+  const std::string count = input.Count();
+  const std::string kept = std::to_string(limit);
+  Warn(option + ": " + count + "; the panel's box takes the first " + kept,
+       option + "：" + count + "，面板的文本框只取前 " + kept + " 个");
+  return box.substr(0, limit);
+}
+
 int RunAsPanel(const CipherOptions& options, const CommonOptions& common) {
   const CipherMode panel = ModeOf(options);
   const PanelForm form = PanelForms().Of("--form", FormName(options));
@@ -100,8 +134,7 @@ int RunAsPanel(const CipherOptions& options, const CommonOptions& common) {
   }
   const std::string keyBox =
       BoxText(common.keyHexOption->count() > 0 ? "--key-hex" : "--key", common.KeyBytes());
-  const std::string inputBox =
-      BoxText(InputOptionName(options.input), ReadInput(options.input, common));
+  const std::string inputBox = InputBox(options, common, panel, form);
   const bool encrypt = options.direction == Direction::Encrypt;
   if (encrypt) WarnOfWeakKey(BlockOf(keyBox));
   const std::string box = encrypt ? PanelEncrypt(panel, keyBox, inputBox, form)

@@ -1,38 +1,61 @@
 #include "cli/input_bytes.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "cli/digit_strings.h"
 #include "cli/language.h"
+#include "cli/platform.h"
+#include "cli/text_encoding.h"
 #include "cli/usage_error.h"
 
 namespace {
 
-std::string ReadStream(std::istream& stream) {
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return bytes.str();
+UsageError ReadError(const std::string& path, int error) {
+  const std::string reason = std::strerror(error);
+  const std::string file = QuotedText(path);
+  return path == "-" ? OptionError("--file", "cannot read standard input: " + reason,
+                                   "无法读取标准输入：" + reason)
+                     : OptionError("--file", "cannot read " + file + ": " + reason,
+                                   "无法读取 " + file + "：" + reason);
 }
 
-std::string ReadFile(const std::string& path) {
-  if (path == "-") return ReadStream(std::cin);
-  std::ifstream file(path, std::ios::binary);
-  std::string bytes;
-  if (file) bytes = ReadStream(file);
-  if (!file || file.bad()) {
-    const std::string reason = std::strerror(errno);
-    throw OptionError("--file", "cannot read '" + path + "': " + reason,
-                      "无法读取 '" + path + "'：" + reason);
+// At most limit + 1 bytes of the stream; a read error is a UsageError naming path.
+InputBytes ReadStream(std::FILE* stream, const std::string& path, std::size_t limit) {
+  InputBytes input;
+  input.bytes.resize(limit + 1);
+  errno = 0;
+  const std::size_t count = std::fread(input.bytes.data(), 1, input.bytes.size(), stream);
+  const int error = errno;
+  if (std::ferror(stream)) throw ReadError(path, error != 0 ? error : EIO);
+  input.bytes.resize(count);
+  input.cut = count > limit;
+  return input;
+}
+
+InputBytes ReadFile(const std::string& path, std::size_t limit) {
+  if (path == "-") return ReadStream(stdin, path, limit);
+  errno = 0;
+  std::FILE* file = OpenForReading(path);
+  if (file == nullptr) throw ReadError(path, errno != 0 ? errno : ENOENT);
+  try {
+    InputBytes input = ReadStream(file, path, limit);
+    std::fclose(file);
+    return input;
+  } catch (...) {
+    std::fclose(file);
+    throw;
   }
-  return bytes;
 }
 
 }  // namespace
+
+std::string InputBytes::Count() const {
+  const std::string count = std::to_string(cut ? bytes.size() - 1 : bytes.size());
+  return cut ? Say("more than " + count + " bytes", "超过 " + count + " 个字节")
+             : Say(count + " bytes", count + " 个字节");
+}
 
 void AddInputOptions(CLI::App& command, InputOptions& input, const std::string& what,
                      bool withFile) {
@@ -62,16 +85,18 @@ std::string InputOptionName(const InputOptions& input) {
   return "--text";
 }
 
-std::string ReadInput(const InputOptions& input, const CommonOptions& common) {
+InputBytes ReadInput(const InputOptions& input, const CommonOptions& common, std::size_t limit) {
   const std::size_t given = input.textOption->count() + input.hexOption->count() +
                             (input.fileOption != nullptr ? input.fileOption->count() : 0);
   if (given > 1) {
     throw UsageError(Say("one input only: --text, --hex or --file",
                          "只能给出一个输入：--text、--hex 或 --file"));
   }
-  if (input.hexOption->count() > 0) return BytesFromHex("--hex", input.hex);
-  if (input.fileOption != nullptr && input.fileOption->count() > 0) return ReadFile(input.file);
-  if (input.textOption->count() > 0) return common.Text("--text", input.text);
+  if (input.hexOption->count() > 0) return {BytesFromHex("--hex", input.hex)};
+  if (input.fileOption != nullptr && input.fileOption->count() > 0) {
+    return ReadFile(input.file, limit);
+  }
+  if (input.textOption->count() > 0) return {common.Text("--text", input.text)};
   const bool withFile = input.fileOption != nullptr;
   throw UsageError(
       Say(withFile ? "an input is needed: --text, --hex or --file"
@@ -80,7 +105,8 @@ std::string ReadInput(const InputOptions& input, const CommonOptions& common) {
 }
 
 BlockBytes ReadBlock(const InputOptions& input, const CommonOptions& common) {
-  const std::string bytes = ReadInput(input, common);
+  // Without --file, the input is given whole on the command line.
+  const std::string bytes = ReadInput(input, common, kBlockBytes).bytes;
   const std::string count = std::to_string(bytes.size());
   if (bytes.size() != kBlockBytes && InputOptionName(input) == "--hex") {
     throw OptionError("--hex", count + " bytes given, but a block is 8 bytes (16 digits)",

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <cstddef>
 #include <string>
 
 #include "cli/common_options.h"
@@ -21,9 +22,20 @@ struct InputOptions {
 void AddInputOptions(CLI::App& command, InputOptions& input, const std::string& what,
                      bool withFile);
 
-// The input's bytes: --text in the code page of the run, --hex's bytes, or the file's bytes.
-// UsageError for bad digits, a file that cannot be read, or no input at all.
-std::string ReadInput(const InputOptions& input, const CommonOptions& common);
+// An input's bytes. A file or standard input is read only up to one byte past the limit that the
+// command takes, however long it is (/dev/zero included); such an input is cut there.
+struct InputBytes {
+  std::string bytes;
+  bool cut = false;  // bytes holds the first limit + 1 bytes of a longer file or standard input
+
+  // "12 bytes", or "more than 8191 bytes" for a cut input, in the language of the run.
+  std::string Count() const;
+};
+
+// The input's bytes: --text in the code page of the run, --hex's bytes, or at most limit + 1
+// bytes of the file. UsageError for bad digits, a file that cannot be opened or read (naming it
+// and the system's reason), or no input at all.
+InputBytes ReadInput(const InputOptions& input, const CommonOptions& common, std::size_t limit);
 
 // One block: --hex's digits must give exactly 8 bytes (UsageError otherwise); --text is completed
 // with zero bytes to 8 and cut at 8 as the panels do, which is said on standard error.

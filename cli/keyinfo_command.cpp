@@ -9,6 +9,7 @@
 #include "cli/language.h"
 #include "cli/output_forms.h"
 #include "cli/platform.h"
+#include "cli/standard_streams.h"
 #include "cli/text_encoding.h"
 #include "cli/usage_error.h"
 #include "engine/des_tables.h"

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/platform.h"
+#include "cli/standard_streams.h"
 
 namespace {
 

@@ -9,8 +9,10 @@
 #include "cli/commands.h"
 #include "cli/common_options.h"
 #include "cli/language.h"
+#include "cli/output_forms.h"
 #include "cli/parser_messages.h"
 #include "cli/platform.h"
+#include "cli/standard_streams.h"
 #include "cli/usage_error.h"
 
 namespace {
@@ -65,7 +67,7 @@ const CommandRow& ChosenRow(const CLI::App& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  UseBinaryStandardStreams();
+  PrepareStandardStreams();
   const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
   SetLanguage(LanguageOfRun(arguments));
 
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
     std::cout << ConsoleText(app.help());
-    return kExitSuccess;
+    return CheckedOutput(kExitSuccess);
   } catch (const CLI::ParseError& error) {
     return ReportBadInput(ParserMessage(app, error));
   }
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
       Warn(std::string(row.name) + ": the key given is not used",
            std::string(row.name) + "：所给的密钥不被使用");
     }
-    return RunChosenCommand(app);
+    return CheckedOutput(RunChosenCommand(app));
   } catch (const UsageError& error) {
     return ReportBadInput(error.what());
   }

@@ -3,6 +3,9 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "cli/language.h"
+#include "cli/standard_streams.h"
+#include "cli/usage_error.h"
 #include "lessons/byte_forms.h"
 
 const Choices<OutputForm>& OutputForms() {
@@ -26,3 +29,13 @@ void WriteBytes(const std::string& bytes, OutputForm form) {
 }
 
 void WriteJson(const nlohmann::ordered_json& document) { std::cout << document.dump(2) << '\n'; }
+
+int CheckedOutput(int exitCode) {
+  if (exitCode == kExitOutputFailed) return exitCode;  // said already by the command
+  std::string reason;
+  if (StandardOutputReached(reason)) return exitCode;
+  std::cerr << ConsoleText(Say("error: standard output: ", "错误：标准输出：") +
+                           (reason.empty() ? Say("a write failed", "写入失败") : reason))
+            << '\n';
+  return kExitOutputFailed;
+}

@@ -20,3 +20,9 @@ void WriteBytes(const std::string& bytes, OutputForm form);
 
 // The document on standard output, indented, and a line break.
 void WriteJson(const nlohmann::ordered_json& document);
+
+// Flushes standard output and checks that all that was written reached it. exitCode when it did;
+// otherwise says why on standard error and returns kExitOutputFailed. main calls it after every
+// command; a command that writes its result in parts may call it before it goes on. An exitCode
+// of kExitOutputFailed, from a command that has said so itself, is returned as it is.
+int CheckedOutput(int exitCode);

@@ -2,7 +2,6 @@
 
 #ifdef _WIN32
 
-#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 // windows.h must come first.
@@ -55,21 +54,17 @@ bool ConvertFromUtf8(const std::string& utf8, CodePage page, std::string& conver
   return !usedDefault;
 }
 
+std::FILE* OpenForReading(const std::string& utf8Path) {
+  const int length = static_cast<int>(utf8Path.size());
+  const int wideLength = MultiByteToWideChar(CP_UTF8, 0, utf8Path.data(), length, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8Path.data(), length, wide.data(), wideLength);
+  return _wfopen(wide.c_str(), L"rb");
+}
+
 bool LocaleIsChinese() { return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE; }
 
 bool StandardErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
-
-void UseBinaryStandardStreams() {
-  _setmode(_fileno(stdin), _O_BINARY);
-  _setmode(_fileno(stdout), _O_BINARY);
-}
-
-std::string ConsoleText(const std::string& utf8) {
-  const int wideLength = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), wideLength);
-  return FromWide(wide.c_str(), CP_ACP);
-}
 
 #else
 
@@ -105,6 +100,10 @@ bool ConvertFromUtf8(const std::string& utf8, CodePage page, std::string& conver
   return result != static_cast<std::size_t>(-1) && inLeft == 0;
 }
 
+std::FILE* OpenForReading(const std::string& utf8Path) {
+  return std::fopen(utf8Path.c_str(), "rb");
+}
+
 bool LocaleIsChinese() {
   // The POSIX order of precedence for messages.
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -115,9 +114,5 @@ bool LocaleIsChinese() {
 }
 
 bool StandardErrorIsTerminal() { return isatty(2) != 0; }
-
-void UseBinaryStandardStreams() {}
-
-std::string ConsoleText(const std::string& utf8) { return utf8; }
 
 #endif

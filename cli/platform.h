@@ -1,8 +1,10 @@
 // What differs between Windows and the other systems, and only that: the command line's text, the
-// conversion of text into a code page, the locale's language and the standard streams. The one
-// source behind it is the only place with system calls.
+// conversion of text into a code page, the locale's language and whether standard error is a
+// terminal. The source behind it and cli/standard_streams.cpp (the standard streams) are the only
+// places with system calls.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,15 +25,12 @@ CodePage DefaultCodePage();
 // The UTF-8 text in the code page; false if some character of it has no form there.
 bool ConvertFromUtf8(const std::string& utf8, CodePage page, std::string& converted);
 
+// Opens the file named by a UTF-8 path for reading bytes (Windows takes the path as UTF-16);
+// nullptr with errno set when it cannot be opened.
+std::FILE* OpenForReading(const std::string& utf8Path);
+
 // True where the user's locale is Chinese: a zh_* locale, or a Chinese Windows interface.
 bool LocaleIsChinese();
 
 // Whether standard error is a terminal (a console on Windows), where a progress line may be drawn.
 bool StandardErrorIsTerminal();
-
-// Standard input and output carry bytes unchanged (Windows would otherwise turn "\n" into "\r\n").
-void UseBinaryStandardStreams();
-
-// A UTF-8 label or message as the console shows it: unchanged where the console is UTF-8, in the
-// ANSI code page on Windows.
-std::string ConsoleText(const std::string& utf8);

@@ -8,6 +8,7 @@
 #include "cli/language.h"
 #include "cli/output_forms.h"
 #include "cli/platform.h"
+#include "cli/standard_streams.h"
 #include "cli/trace_report.h"
 #include "cli/usage_error.h"
 

@@ -10,6 +10,9 @@ inline constexpr int kExitSuccess = 0;
 // A command that ran as asked and found nothing (for instance a search without a hit).
 inline constexpr int kExitNothingFound = 1;
 inline constexpr int kExitBadInput = 2;
+// Standard output did not take what the command wrote (a full disk, a closed pipe): the result is
+// lost, so the run fails whatever its command returned.
+inline constexpr int kExitOutputFailed = 3;
 
 class UsageError : public std::runtime_error {
  public:

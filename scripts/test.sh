@@ -87,18 +87,18 @@ check_system_dlls_only() {
 end_to_end_tests() {
   source scripts/wine_env.sh
   MORROWGATE_OWN_DISPLAY=1 start_wine_session "$root/build/windows" Default
-  # The console program, morrowgate-cli.exe, in two cases of the native suite that runs the
-  # program; both suites run whatever the other gives, and either failing fails the stage.
-  local cases='Cli/EndToEnd.Runs/EncryptBlockHex:Cli/EndToEnd.Runs/KeyHexForeignDigit'
+  # The console program, morrowgate-cli.exe, in the cases of the native suite that have "Wine" in
+  # their names, on pipes and on a console whose screen console_screen.exe reads; both suites run
+  # whatever the other gives, and either failing fails the stage.
+  local cli_status=0
   MORROWGATE_CLI="wine $root/build/windows/morrowgate-cli.exe" \
-    build/native/tests/cli/cli_end_to_end_tests --gtest_filter="$cases" >build/windows/cli.log 2>&1 ||
-    true
-  cat build/windows/cli.log
+    MORROWGATE_CONSOLE="wine $root/build/windows/console_screen.exe $root/build/windows/morrowgate-cli.exe" \
+    build/native/tests/cli/cli_end_to_end_tests --gtest_filter='*Wine*' || cli_status=$?
   ctest --test-dir build/windows -R '^e2e\.' --output-on-failure --no-tests=error
-  grep -q '^\[  PASSED  \] 2 tests\.$' build/windows/cli.log
   # The console program's resume command, pasted into cmd, goes on with the same search.
   MORROWGATE_CLI="wine $root/build/windows/morrowgate-cli.exe" build/native/tests/cli/search_cli_tests \
     --gtest_filter=SearchCommand.PrintedCommandRunsInTheSystemsShell
+  return "$cli_status"
 }
 
 # The page's table of code page 936, made in chromium, against Windows' own as Wine ships it.

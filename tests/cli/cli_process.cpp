@@ -1,8 +1,10 @@
 #include "cli_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,12 +17,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::vector<std::string> ProgramWords() {
-  const char* command = std::getenv("MORROWGATE_CLI");
-  std::istringstream words(command != nullptr && *command != '\0' ? command : MORROWGATE_CLI_PATH);
-  std::vector<std::string> program;
-  for (std::string word; words >> word;) program.push_back(word);
-  return program;
+std::vector<std::string> Words(const std::string& command) {
+  std::istringstream words(command);
+  std::vector<std::string> split;
+  for (std::string word; words >> word;) split.push_back(word);
+  return split;
+}
+
+std::vector<std::string> ProgramWords(const std::string& variable = "MORROWGATE_CLI") {
+  const std::vector<std::string> command = CommandFromEnvironment(variable);
+  return command.empty() ? Words(MORROWGATE_CLI_PATH) : command;
 }
 
 void Check(bool ok, const char* what) {
@@ -32,6 +38,11 @@ double SecondsSince(Clock::time_point start) {
 }
 
 }  // namespace
+
+std::vector<std::string> CommandFromEnvironment(const std::string& variable) {
+  const char* command = std::getenv(variable.c_str());
+  return Words(command != nullptr ? command : "");
+}
 
 std::string CliCommandLine(const std::vector<std::string>& arguments) {
   std::string line;
@@ -49,7 +60,7 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
 }
 
 CliRun RunCli(const std::vector<std::string>& arguments, const CliRunOptions& options) {
-  std::vector<std::string> words = ProgramWords();
+  std::vector<std::string> words = ProgramWords(options.programVariable);
   words.insert(words.end(), arguments.begin(), arguments.end());
   int toChild[2], fromOut[2], fromErr[2];
   Check(pipe(toChild) == 0 && pipe(fromOut) == 0, "pipe");
@@ -69,6 +80,23 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliRunOptions& op
   if (child == 0) {
     dup2(toChild[0], 0);
     dup2(fromOut[1], 1);
+    if (!options.inputFile.empty()) {
+      const int file = open(options.inputFile.c_str(), O_RDONLY);
+      if (file < 0) _exit(126);
+      dup2(file, 0);
+      close(file);
+    }
+    if (options.memoryLimitMegabytes > 0) {
+      const rlim_t bytes = static_cast<rlim_t>(options.memoryLimitMegabytes) << 20;
+      const rlimit limit = {bytes, bytes};
+      setrlimit(RLIMIT_AS, &limit);
+    }
+    if (!options.outputFile.empty()) {
+      const int file = open(options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (file < 0) _exit(126);
+      dup2(file, 1);
+      close(file);
+    }
     dup2(fromErr[1], 2);
     for (int fd : {toChild[0], toChild[1], fromOut[0], fromOut[1], fromErr[0], fromErr[1]})
       close(fd);

@@ -3,6 +3,7 @@
 // by spaces, for instance "wine build/windows/morrowgate-cli.exe").
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,14 +17,20 @@ struct CliRun {
 
 struct CliRunOptions {
   std::string input;                     // fed to standard input, which is then closed
+  std::string inputFile;                 // when set, standard input is read from this file instead
   std::vector<std::string> environment;  // NAME=VALUE entries over the English locale
   bool errorOnTerminal = false;          // standard error on a pseudo-terminal instead of a pipe
-  double interruptAfterSeconds = 0;      // when positive, SIGINT this long after the start
-  unsigned short terminalColumns = 0;    // of that pseudo-terminal; 0 for the system's default
+  std::string outputFile;  // when set, standard output goes to this file and out stays empty
+  double interruptAfterSeconds = 0;    // when positive, SIGINT this long after the start
+  unsigned short terminalColumns = 0;  // of that pseudo-terminal; 0 for the system's default
   // Called every 20 ms while the program runs, with its process id, what it has written so far
   // and standard error's terminal (-1 for a pipe): to signal it or resize the terminal when a
   // condition holds, rather than after a fixed time.
   std::function<void(int pid, const CliRun& sofar, int terminal)> watch;
+  std::size_t memoryLimitMegabytes = 0;  // when positive, the program's address space limit
+  // The environment variable holding the command that runs the program (words separated by
+  // spaces); the native build's program when it is unset.
+  std::string programVariable = "MORROWGATE_CLI";
 };
 
 // Runs the program with these arguments, standard input fed from input, under the English locale
@@ -33,6 +40,9 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& inpu
 
 // The same, with standard error on a terminal or an interrupt when the options say so.
 CliRun RunCli(const std::vector<std::string>& arguments, const CliRunOptions& options);
+
+// The command in the environment variable, split into words; empty when it is unset.
+std::vector<std::string> CommandFromEnvironment(const std::string& variable);
 
 // The program as a command, for failure messages.
 std::string CliCommandLine(const std::vector<std::string>& arguments);

@@ -30,12 +30,18 @@ struct CliCase {
   std::string errContains;  // empty: nothing may be written to standard error
   Output outCheck = Output::Exact;
   std::string input = {};
+  bool underWine = false;  // also run on the Windows program under Wine (its name ends in _Wine)
 };
 
 // Bad input: exit code 2, nothing on standard output, the message on standard error.
 CliCase BadInput(const char* name, std::vector<std::string> arguments, std::string message,
                  std::string input = {}) {
   return {name, std::move(arguments), 2, "", message, Output::Exact, std::move(input)};
+}
+
+CliCase UnderWine(CliCase c) {
+  c.underWine = true;
+  return c;
 }
 
 Block BlockOfHex(const std::string& digits) {
@@ -66,7 +72,8 @@ std::vector<CliCase> Cases() {
   };
   return {
       // encrypt and decrypt
-      {"EncryptBlockHex", with({"encrypt", "--mode", "block"}), 0, Line(kCipher), ""},
+      {"EncryptBlockHex", with({"encrypt", "--mode", "block"}), 0, Line(kCipher), "", Output::Exact,
+       "", true},
       {"KeyOptionBeforeSubcommand",
        {"--key-hex", kKey, "encrypt", "--hex", kPlain, "--mode", "block"},
        0,
@@ -79,15 +86,15 @@ std::vector<CliCase> Cases() {
        ""},
       {"EncryptBinaryForm", with({"encrypt", "--form", "binary"}), 0,
        Line(Binary(BlockOfHex(kCipher))), ""},
-      {"EncryptRawForm", with({"encrypt", "--form", "raw"}), 0,
-       std::string(BytesOf(BlockOfHex(kCipher))), ""},
-      {"EncryptStandardInput",
-       {"encrypt", "--key-hex", kKey, "--file", "-"},
-       0,
-       Line(Hex(helloCipher)),
-       "",
-       Output::Exact,
-       hello},
+      UnderWine(CliCase{"EncryptRawForm", with({"encrypt", "--form", "raw"}), 0,
+                        std::string(BytesOf(BlockOfHex(kCipher))), ""}),
+      UnderWine(CliCase{"EncryptStandardInput",
+                        {"encrypt", "--key-hex", kKey, "--file", "-"},
+                        0,
+                        Line(Hex(helloCipher)),
+                        "",
+                        Output::Exact,
+                        hello}),
       {"EncryptJson", with({"encrypt", "--json"}), 0, "\"output\": \"" + kCipher + "\"", "",
        Output::Contains},
       {"EncryptGbkText",
@@ -236,8 +243,9 @@ std::vector<CliCase> Cases() {
        "warning: search: the key given is not used\n",
        Output::Contains},
       // bad input
-      BadInput("KeyHexForeignDigit", {"encrypt", "--key-hex", "133457799BBCDFFG", "--text", "x"},
-               "error: --key-hex: 'G' at position 16 is not a hexadecimal digit"),
+      UnderWine(BadInput("KeyHexForeignDigit",
+                         {"encrypt", "--key-hex", "133457799BBCDFFG", "--text", "x"},
+                         "error: --key-hex: 'G' at position 16 is not a hexadecimal digit")),
       BadInput("KeyHexForeignDigitInChinese",
                {"--lang", "zh", "encrypt", "--key-hex", "133457799BBCDFFG", "--text", "x"},
                "错误：--key-hex：第 16 个字符 'G' 不是十六进制数字"),
@@ -265,14 +273,16 @@ std::vector<CliCase> Cases() {
                "error: --flip: 'block' is not plain or key"),
       BadInput("FlipAndAllTogether", with({"avalanche", "--flip", "plain:1", "--all", "key"}),
                "error: one of --flip plain:N, --flip key:N or --all plain|key is needed"),
-      BadInput("MessageTooLongFromFile", {"encrypt", "--key-hex", kKey, "--file", "-"},
-               "error: --file: 8192 bytes, but the engine takes at most 8191", tooLong),
+      UnderWine(BadInput("MessageTooLongFromFile", {"encrypt", "--key-hex", kKey, "--file", "-"},
+                         "error: --file: more than 8191 bytes, but the engine takes at most 8191",
+                         tooLong)),
       BadInput("MessageTooLongFromHex", {"decrypt", "--key-hex", kKey, "--hex", Hex(tooLong)},
                "error: --hex: 8192 bytes, but the engine takes at most 8191"),
       BadInput("UnknownRule", with({"encrypt", "--rules", "reverse,flip"}),
                "error: --rules: 'flip' is not reverse or swap"),
-      BadInput("UnknownSubcommand", {"frobnicate"},
-               "error: unknown subcommand 'frobnicate' (the subcommands are encrypt, decrypt"),
+      UnderWine(
+          BadInput("UnknownSubcommand", {"frobnicate"},
+                   "error: unknown subcommand 'frobnicate' (the subcommands are encrypt, decrypt")),
       BadInput("NoSubcommand", {"--key-hex", kKey}, "error: a subcommand is needed"),
       BadInput("UnreadableFile", {"encrypt", "--key-hex", kKey, "--file", "/nonexistent/plain"},
                "error: --file: cannot read '/nonexistent/plain': No such file or directory"),
@@ -332,8 +342,8 @@ std::vector<CliCase> Cases() {
       BadInput("ModeInChinese", with({"--lang", "zh", "encrypt", "--mode", "ecb"}),
                "错误：--mode：'ecb' 不是 block 或 tail\n"),
       // The parser's own messages, in the language of the run and in the order typed.
-      BadInput("OptionTwice", {"encrypt", "--key", "a", "--key", "b", "--text", "x"},
-               "error: --key: given 2 times, but it takes 1 value\n"),
+      UnderWine(BadInput("OptionTwice", {"encrypt", "--key", "a", "--key", "b", "--text", "x"},
+                         "error: --key: given 2 times, but it takes 1 value\n")),
       BadInput("OptionTwiceInChinese",
                {"--lang", "zh", "encrypt", "--key", "a", "--key", "b", "--text", "x"},
                "错误：--key：给出了 2 次，但它只取 1 个值\n"),
@@ -374,7 +384,8 @@ TEST_P(EndToEnd, Runs) {
 
 INSTANTIATE_TEST_SUITE_P(Cli, EndToEnd, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<CliCase>& info) {
-                           return info.param.name;
+                           return info.param.name +
+                                  std::string(info.param.underWine ? "_Wine" : "");
                          });
 
 }  // namespace

@@ -2,15 +2,16 @@
 // up to the engine's limit, the same seed giving the same output, and help that fits a screen for
 // every subcommand of the program's table.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include "cli/commands.h"
 #include "cli_process.h"
+#include "temporary_file.h"
 #include "tests/support/bytes.h"
 #include "tests/support/openssl_des.h"
 #include "tests/support/seeded_random.h"
@@ -22,24 +23,6 @@ CliRun Succeeds(const std::vector<std::string>& arguments, const std::string& in
   EXPECT_EQ(run.exitCode, 0) << CliCommandLine(arguments) << run.err;
   return run;
 }
-
-// A file that is removed when the test ends.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const std::string& bytes) {
-    char name[] = "/tmp/morrowgate-cli-test-XXXXXX";
-    const int fd = mkstemp(name);
-    EXPECT_GE(fd, 0);
-    close(fd);
-    path_ = name;
-    std::ofstream(path_, std::ios::binary) << bytes;
-  }
-  ~TemporaryFile() { std::remove(path_.c_str()); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 TEST(ProgramRunsTest, RawAndHexadecimalFormsRoundTripThroughFilesAndPipes) {
   SeededRandom random;
@@ -83,6 +66,55 @@ TEST(ProgramRunsTest, TheSameSeedGivesTheSameSamples) {
   const std::string seed = chosen.substr(at, chosen.find(')', at) - at);
   EXPECT_EQ(Succeeds({"avalanche", "--flip", "plain:7", "--samples", "5", "--seed", seed}).out,
             chosen);
+}
+
+// A run of each subcommand that writes a result, by the subcommand's name.
+const std::map<std::string, std::vector<std::vector<std::string>>>& WritingRuns() {
+  static const std::map<std::string, std::vector<std::vector<std::string>>> runs = {
+      {"encrypt",
+       {{"encrypt", "--key", "a", "--text", "b"},
+        {"encrypt", "--key", "a", "--text", "b", "--form", "raw"},
+        {"encrypt", "--key", "a", "--text", "b", "--as-panel", "--form", "chars"},
+        {"encrypt", "--key", "a", "--text", "b", "--json"}}},
+      {"decrypt", {{"decrypt", "--key-hex", "133457799BBCDFF1", "--hex", "85E813540F0AB405"}}},
+      {"trace", {{"trace", "--key-hex", "133457799BBCDFF1", "--hex", "0123456789ABCDEF"}}},
+      {"keyinfo", {{"keyinfo", "--key-hex", "133457799BBCDFF1"}, {"keyinfo", "--list"}}},
+      {"avalanche",
+       {{"avalanche", "--key", "a", "--text", "b", "--flip", "plain:1"},
+        {"avalanche", "--all", "key", "--samples", "2", "--seed", "1"}}},
+      {"sbox", {{"sbox", "--box", "1", "--ddt"}}},
+      {"complement",
+       {{"complement", "--key-hex", "133457799BBCDFF1", "--hex", "0123456789ABCDEF"}}},
+      {"double",
+       {{"double", "--plain-hex", "0123456789ABCDEF", "--cipher-hex", "B4A46FBF0342085D",
+         "--first-pattern", "133457799BBCD??1", "--second-pattern", "0E329232EA6D0D??"}}},
+      {"search",
+       {{"search", "--plain-hex", "0123456789ABCDEF", "--cipher-hex", "85E813540F0AB405",
+         "--key-pattern", "133457799BBCDFF?"}}},
+  };
+  return runs;
+}
+
+// A full disk (/dev/full refuses every write): every subcommand says that its result was lost
+// and ends with exit code 3, which is neither success nor "nothing found".
+TEST(ProgramRunsTest, EveryCommandFailsWhenItsOutputCannotBeWritten) {
+  std::vector<std::vector<std::string>> runs = {{"--help"}, {"encrypt", "--help"}};
+  for (const CommandRow& row : Commands()) {
+    const auto found = WritingRuns().find(row.name);
+    ASSERT_NE(found, WritingRuns().end()) << "no run of " << row.name << " in WritingRuns()";
+    runs.insert(runs.end(), found->second.begin(), found->second.end());
+  }
+  for (const std::vector<std::string>& arguments : runs) {
+    ASSERT_EQ(RunCli(arguments).exitCode, 0) << CliCommandLine(arguments);
+    CliRunOptions full;
+    full.outputFile = "/dev/full";
+    const CliRun run = RunCli(arguments, full);
+    EXPECT_EQ(run.exitCode, 3) << CliCommandLine(arguments) << run.err;
+    // The message names standard output and the system's reason.
+    EXPECT_EQ(run.err.rfind("error: standard output", 0), 0u)
+        << CliCommandLine(arguments) << run.err;
+    EXPECT_NE(run.err.find("No space left on device\n"), std::string::npos) << run.err;
+  }
 }
 
 // Columns of a terminal that a line takes: CJK characters take two.
