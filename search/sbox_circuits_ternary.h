@@ -12,50 +12,50 @@
 template <unsigned kBox>
 struct TernarySBoxCircuit;
 
-// S1: 30 gates, 0 of them XORing into their output word.
+// S1: 30 gates, 0 of them XORing into their output word, 10 reading no operand for the last time.
 template <>
 struct TernarySBoxCircuit<0> {
   static constexpr unsigned kGates = 30;
   template <typename W>
   static void Apply(W in0, W in1, W in2, W in3, W in4, W in5, W& out0, W& out1, W& out2, W& out3) {
-    const W g1 = Ternary<0xC7>(in0, in1, in2);
-    const W g2 = Ternary<0xF1>(in0, in1, in2);
-    const W g3 = Ternary<0x6C>(in3, g1, g2);
-    const W g4 = Ternary<0x69>(in0, in2, in3);
-    const W g5 = Ternary<0x6C>(in1, g4, g3);
-    const W g6 = Ternary<0x6C>(in4, g3, g5);
-    const W g7 = Ternary<0xE9>(in1, in4, g4);
-    const W g8 = Ternary<0xEA>(in0, in3, in4);
-    const W g9 = Ternary<0x6A>(g8, in2, g7);
-    const W g10 = Ternary<0xAC>(in5, g6, g9);
-    const W g11 = Ternary<0x91>(g3, in3, g5);
-    const W g12 = Ternary<0x3B>(in2, in3, g1);
-    const W g13 = Ternary<0xC6>(in5, g11, g12);
-    const W g14 = Ternary<0xB8>(g12, in0, g6);
-    const W g15 = Ternary<0xD3>(g5, g11, g14);
-    const W g16 = Ternary<0x78>(g14, in5, g15);
-    const W g17 = Ternary<0x6A>(g16, in4, g13);
-    const W g18 = Ternary<0x59>(g9, in2, g4);
-    const W g19 = Ternary<0xE8>(g7, in2, g1);
-    const W g20 = Ternary<0x6C>(in4, g18, g19);
-    const W g21 = Ternary<0x25>(g19, g2, g18);
-    const W g22 = Ternary<0xD6>(g15, in0, in1);
-    const W g23 = Ternary<0x6A>(g22, in4, g21);
-    const W g24 = Ternary<0x9A>(g23, in5, g20);
-    const W g25 = Ternary<0x96>(g13, g10, g24);
-    const W g26 = Ternary<0xF6>(in3, in0, g10);
-    const W g27 = Ternary<0x9A>(g26, in1, g25);
-    const W g28 = Ternary<0xB1>(in2, in1, g24);
-    const W g29 = Ternary<0x9A>(g28, in5, g11);
-    const W g30 = Ternary<0x6A>(g29, in4, g27);
-    out0 ^= g17;
+    const W g1 = Ternary<0x86>(in3, in4, in5);
+    const W g2 = Ternary<0xBC>(in0, in3, in4);
+    const W g3 = Ternary<0xC6>(in1, g1, g2);
+    const W g4 = Ternary<0xF1>(in0, in1, in3);
+    const W g5 = Ternary<0x6C>(in4, g4, g2);
+    const W g6 = Ternary<0xAC>(in1, in3, in4);
+    const W g7 = Ternary<0x6A>(g6, in0, in3);
+    const W g8 = Ternary<0x6A>(g7, in5, g5);
+    const W g9 = Ternary<0xC6>(in2, g3, g8);
+    const W g10 = Ternary<0x92>(g8, g1, g3);
+    const W g11 = Ternary<0xF6>(in1, in4, in5);
+    const W g12 = Ternary<0x6C>(in3, in4, g11);
+    const W g13 = Ternary<0x6C>(in0, g10, g12);
+    const W g14 = Ternary<0x85>(g4, g1, g4);
+    const W g15 = Ternary<0x74>(in3, in1, g14);
+    const W g16 = Ternary<0x6A>(g15, in4, g14);
+    const W g17 = Ternary<0x9A>(g16, in2, g13);
+    const W g18 = Ternary<0xD3>(g2, in1, in4);
+    const W g19 = Ternary<0x97>(g11, in0, g1);
+    const W g20 = Ternary<0xB8>(g18, in5, g19);
+    const W g21 = Ternary<0x59>(g10, in0, in4);
+    const W g22 = Ternary<0x64>(g12, g3, g5);
+    const W g23 = Ternary<0x78>(g21, in5, g22);
+    const W g24 = Ternary<0x6A>(g23, in2, g20);
+    const W g25 = Ternary<0x4D>(g22, in0, g20);
+    const W g26 = Ternary<0xED>(g5, in5, g19);
+    const W g27 = Ternary<0x6A>(g26, in2, g25);
+    const W g28 = Ternary<0x2D>(g19, in0, g17);
+    const W g29 = Ternary<0xD2>(g28, in5, g24);
+    const W g30 = Ternary<0x9A>(g29, in1, g27);
+    out0 ^= g9;
     out1 ^= g24;
-    out2 ^= g10;
+    out2 ^= g17;
     out3 ^= g30;
   }
 };
 
-// S2: 27 gates, 0 of them XORing into their output word.
+// S2: 27 gates, 0 of them XORing into their output word, 9 reading no operand for the last time.
 template <>
 struct TernarySBoxCircuit<1> {
   static constexpr unsigned kGates = 27;
@@ -95,7 +95,7 @@ struct TernarySBoxCircuit<1> {
   }
 };
 
-// S3: 27 gates, 0 of them XORing into their output word.
+// S3: 27 gates, 0 of them XORing into their output word, 8 reading no operand for the last time.
 template <>
 struct TernarySBoxCircuit<2> {
   static constexpr unsigned kGates = 27;
@@ -135,7 +135,7 @@ struct TernarySBoxCircuit<2> {
   }
 };
 
-// S4: 23 gates, 0 of them XORing into their output word.
+// S4: 23 gates, 0 of them XORing into their output word, 8 reading no operand for the last time.
 template <>
 struct TernarySBoxCircuit<3> {
   static constexpr unsigned kGates = 23;
@@ -171,7 +171,7 @@ struct TernarySBoxCircuit<3> {
   }
 };
 
-// S5: 29 gates, 0 of them XORing into their output word.
+// S5: 29 gates, 0 of them XORing into their output word, 9 reading no operand for the last time.
 template <>
 struct TernarySBoxCircuit<4> {
   static constexpr unsigned kGates = 29;
@@ -213,7 +213,7 @@ struct TernarySBoxCircuit<4> {
   }
 };
 
-// S6: 28 gates, 0 of them XORing into their output word.
+// S6: 28 gates, 0 of them XORing into their output word, 10 reading no operand for the last time.
 template <>
 struct TernarySBoxCircuit<5> {
   static constexpr unsigned kGates = 28;
@@ -254,7 +254,7 @@ struct TernarySBoxCircuit<5> {
   }
 };
 
-// S7: 27 gates, 0 of them XORing into their output word.
+// S7: 27 gates, 0 of them XORing into their output word, 10 reading no operand for the last time.
 template <>
 struct TernarySBoxCircuit<6> {
   static constexpr unsigned kGates = 27;
@@ -263,38 +263,38 @@ struct TernarySBoxCircuit<6> {
     const W g1 = Ternary<0x69>(in0, in3, in4);
     const W g2 = Ternary<0x4B>(in1, in3, in4);
     const W g3 = Ternary<0xC6>(in2, g1, g2);
-    const W g4 = Ternary<0xEF>(in0, in2, g2);
+    const W g4 = Ternary<0xFB>(g2, in0, in2);
     const W g5 = Ternary<0xD4>(in0, in3, in4);
     const W g6 = Ternary<0x6C>(in1, g4, g5);
     const W g7 = Ternary<0x6C>(in5, g3, g6);
-    const W g8 = Ternary<0x65>(g5, in5, g1);
-    const W g9 = Ternary<0x3E>(in0, in5, g2);
-    const W g10 = Ternary<0xC6>(in2, g8, g9);
-    const W g11 = Ternary<0xD9>(in2, in3, in5);
-    const W g12 = Ternary<0x95>(in4, g3, g11);
-    const W g13 = Ternary<0x6A>(g12, in0, g11);
+    const W g8 = Ternary<0x18>(g3, g6, g6);
+    const W g9 = Ternary<0xB5>(g5, in0, in2);
+    const W g10 = Ternary<0x6C>(in5, g8, g9);
+    const W g11 = Ternary<0x29>(in0, in2, in4);
+    const W g12 = Ternary<0x09>(in0, in5, g10);
+    const W g13 = Ternary<0x9A>(g12, in3, g11);
     const W g14 = Ternary<0x9A>(g13, in1, g10);
-    const W g15 = Ternary<0xD8>(g8, in4, g7);
-    const W g16 = Ternary<0xDA>(in2, in3, in5);
-    const W g17 = Ternary<0x9A>(g16, in0, g15);
-    const W g18 = Ternary<0xB6>(g9, in0, in2);
-    const W g19 = Ternary<0x18>(in4, g17, g17);
-    const W g20 = Ternary<0x9A>(g19, in3, g18);
-    const W g21 = Ternary<0x9A>(g20, in1, g17);
-    const W g22 = Ternary<0x68>(g6, in1, g17);
-    const W g23 = Ternary<0xB7>(g17, g2, g3);
-    const W g24 = Ternary<0x6A>(g23, in3, g22);
-    const W g25 = Ternary<0x49>(g22, in1, g4);
-    const W g26 = Ternary<0xE2>(g25, in0, g14);
-    const W g27 = Ternary<0x6A>(g26, in5, g24);
+    const W g15 = Ternary<0x1E>(g11, in4, g1);
+    const W g16 = Ternary<0x93>(in0, g7, g14);
+    const W g17 = Ternary<0x6A>(g16, in5, g15);
+    const W g18 = Ternary<0xE3>(g10, in0, in3);
+    const W g19 = Ternary<0x78>(g18, in4, g6);
+    const W g20 = Ternary<0x6A>(g19, in1, g17);
+    const W g21 = Ternary<0x47>(in4, in0, g7);
+    const W g22 = Ternary<0xBD>(g8, in0, in5);
+    const W g23 = Ternary<0x6A>(g22, in3, g21);
+    const W g24 = Ternary<0xB6>(in2, in0, in5);
+    const W g25 = Ternary<0xE2>(g9, in5, g4);
+    const W g26 = Ternary<0x9A>(g25, in3, g24);
+    const W g27 = Ternary<0x6A>(g26, in1, g23);
     out0 ^= g14;
-    out1 ^= g21;
-    out2 ^= g27;
+    out1 ^= g27;
+    out2 ^= g20;
     out3 ^= g7;
   }
 };
 
-// S8: 25 gates, 0 of them XORing into their output word.
+// S8: 25 gates, 0 of them XORing into their output word, 9 reading no operand for the last time.
 template <>
 struct TernarySBoxCircuit<7> {
   static constexpr unsigned kGates = 25;

@@ -434,10 +434,43 @@ void MergeSingleReaders(Circuit& circuit) {
   }
 }
 
+// The last live gate that reads each gate, in the order of the gates; past the last gate for an
+// output, -1 for a gate nothing reads.
+std::vector<int> LastReaders(const Circuit& circuit) {
+  const std::vector<bool> live = circuit.Live();
+  std::vector<int> lastReader(circuit.gates.size(), -1);
+  for (std::size_t i = kInputs; i < circuit.gates.size(); ++i)
+    if (live[i])
+      for (int operand : Operands(circuit.gates[i])) lastReader[operand] = static_cast<int>(i);
+  for (int output : circuit.outputs) lastReader[output] = static_cast<int>(circuit.gates.size());
+  return lastReader;
+}
+
+// Three-input gates none of whose operands is read last by them: in that order each costs
+// vpternlog, which overwrites its first operand, a copy of one.
+int Copies(const Circuit& circuit) {
+  const std::vector<bool> live = circuit.Live();
+  const std::vector<int> lastReader = LastReaders(circuit);
+  int copies = 0;
+  for (std::size_t i = kInputs; i < circuit.gates.size(); ++i) {
+    if (!live[i]) continue;
+    bool dying = false;
+    for (int operand : Operands(circuit.gates[i])) dying |= lastReader[operand] == int(i);
+    copies += !dying;
+  }
+  return copies;
+}
+
+// Which of two circuits of a box to keep: the fewer gates, and of three-input gates with as many,
+// the fewer copies.
+bool Better(GateSet gateSet, const Circuit& circuit, const Circuit& than) {
+  if (circuit.Size() != than.Size()) return circuit.Size() < than.Size();
+  return gateSet == GateSet::kThreeInput && Copies(circuit) < Copies(than);
+}
+
 Circuit BestCircuit(GateSet gateSet, int box, int restarts) {
   std::mt19937 random(static_cast<unsigned>(box + 1));
   Circuit best;
-  int bestSize = -1;
   for (int restart = 0; restart < restarts; ++restart) {
     int outputOrder[kOutputs] = {0, 1, 2, 3};
     std::vector<int> inputOrder(kInputs);
@@ -449,10 +482,7 @@ Circuit BestCircuit(GateSet gateSet, int box, int restarts) {
     Circuit circuit = BuildOnce(gateSet, box, outputOrder, inputOrder);
     Rebuild(gateSet, box, circuit, inputOrder);
     if (gateSet == GateSet::kThreeInput) MergeSingleReaders(circuit);
-    if (bestSize < 0 || circuit.Size() < bestSize) {
-      best = circuit;
-      bestSize = circuit.Size();
-    }
+    if (restart == 0 || Better(gateSet, circuit, best)) best = circuit;
   }
   return best;
 }
@@ -587,12 +617,7 @@ std::string EmitThreeInput(int box, const Circuit& circuit) {
     const int output = circuit.outputs[k];
     return output >= kInputs && readers[output] == 1 && Operands(circuit.gates[output]).size() <= 2;
   };
-  // The last live gate that reads each gate; none (the size) for an output.
-  std::vector<int> lastReader(circuit.gates.size(), -1);
-  for (std::size_t i = kInputs; i < circuit.gates.size(); ++i)
-    if (live[i])
-      for (int operand : Operands(circuit.gates[i])) lastReader[operand] = static_cast<int>(i);
-  for (int output : circuit.outputs) lastReader[output] = static_cast<int>(circuit.gates.size());
+  const std::vector<int> lastReader = LastReaders(circuit);
   std::string body;
   int number = 0;
   for (std::size_t i = kInputs; i < circuit.gates.size(); ++i) {
@@ -623,8 +648,9 @@ std::string EmitThreeInput(int box, const Circuit& circuit) {
     ++number;
   }
   return "// S" + std::to_string(box + 1) + ": " + std::to_string(number) + " gates, " +
-         std::to_string(foldedCount) +
-         " of them XORing into their output word.\ntemplate <>\nstruct TernarySBoxCircuit<" +
+         std::to_string(foldedCount) + " of them XORing into their output word, " +
+         std::to_string(Copies(circuit)) +
+         " reading no operand for the last time.\ntemplate <>\nstruct TernarySBoxCircuit<" +
          std::to_string(box) +
          "> {\n  static constexpr unsigned kGates = " + std::to_string(number) +
          ";\n  template <typename W>\n  static void Apply(W in0, W in1, W in2, W in3, W in4, W "
@@ -695,7 +721,9 @@ int main(int argc, char** argv) {
     text +=
         "\n" + (twoInput ? EmitTwoInput(box, circuits[box]) : EmitThreeInput(box, circuits[box]));
     total += circuits[box].Size();
-    std::printf("S%d: %d gates\n", box + 1, circuits[box].Size());
+    std::printf("S%d: %d gates", box + 1, circuits[box].Size());
+    if (threeInput) std::printf(", %d reading no operand for the last time", Copies(circuits[box]));
+    std::printf("\n");
   }
   std::printf("all eight: %d gates\n", total);
   FILE* file = std::fopen(argv[2], "w");
