@@ -33,7 +33,9 @@ std::string BytesFromHex(const std::string& option, const std::string& digits) {
       "十六进制数字");
   if (digits.size() % 2 != 0) {
     const std::string count = std::to_string(digits.size());
-    throw OptionError(option, count + " digits: an odd number, but every byte takes two",
+    throw OptionError(option,
+                      count + (digits.size() == 1 ? " digit" : " digits") +
+                          ": an odd number, but every byte takes two",
                       count + " 个数字：个数为奇数，而每个字节需要两个数字");
   }
   std::string bytes;

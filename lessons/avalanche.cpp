@@ -82,3 +82,25 @@ BlockBytes SampleSource::NextBlock() {
   for (unsigned i = 0; i < block.size(); ++i) block[i] = static_cast<char>(word >> (56 - 8 * i));
   return block;
 }
+
+FlipTallies TallyFlips(const BlockBytes& key, const BlockBytes& block, FlipTarget target,
+                       const std::vector<unsigned>& bits, unsigned long long samples,
+                       std::uint64_t seed) {
+  SpreadCounter counter;
+  FlipTallies result{};
+  SampleSource source(seed);
+  BlockBytes sampleKey = key;
+  BlockBytes sampleBlock = block;
+  for (unsigned long long sample = 0; sample < std::max(samples, 1ull); ++sample) {
+    if (samples > 0) {
+      sampleKey = source.NextBlock();
+      sampleBlock = source.NextBlock();
+    }
+    for (const unsigned bit : bits) {
+      counter.Add(SpreadOfFlip(sampleKey, sampleBlock, target, bit));
+      ++result.runs;
+    }
+  }
+  result.tallies = counter.Tallies();
+  return result;
+}

@@ -59,3 +59,14 @@ class SampleSource {
  private:
   std::mt19937_64 generator_;
 };
+
+struct FlipTallies {
+  SpreadTallies tallies;
+  unsigned long long runs;  // spreads counted: samples (or 1) times the bits
+};
+
+// Each of the bits flipped in turn, on the key and block given when samples is 0, else on that
+// many keys and blocks (a key, then its block) drawn from the seed.
+FlipTallies TallyFlips(const BlockBytes& key, const BlockBytes& block, FlipTarget target,
+                       const std::vector<unsigned>& bits, unsigned long long samples,
+                       std::uint64_t seed);

@@ -3,9 +3,11 @@
 // every subcommand of the program's table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -115,6 +117,21 @@ TEST(ProgramRunsTest, EveryCommandFailsWhenItsOutputCannotBeWritten) {
         << CliCommandLine(arguments) << run.err;
     EXPECT_NE(run.err.find("No space left on device\n"), std::string::npos) << run.err;
   }
+}
+
+// The README says how long the worked example's trace is: as long as the program prints it.
+TEST(ProgramRunsTest, TheReadmeCountsTheTracesLines) {
+  std::ifstream readme(MORROWGATE_SOURCE_DIR "/README.md");
+  std::stringstream text;
+  text << readme.rdbuf();
+  std::smatch said;
+  const std::string readmeText = text.str();
+  ASSERT_TRUE(std::regex_search(readmeText, said,
+                                std::regex("worked example of the DES literature \\(beginning and "
+                                           "end of ([0-9]+) lines\\)")));
+  const std::string trace =
+      Succeeds({"trace", "--key-hex", "133457799BBCDFF1", "--hex", "0123456789ABCDEF"}).out;
+  EXPECT_EQ(std::to_string(std::count(trace.begin(), trace.end(), '\n')), said[1].str());
 }
 
 // Columns of a terminal that a line takes: CJK characters take two.
