@@ -105,21 +105,12 @@ std::string InitialPermutationOf(const Block& block) {
   return BitString(permuted, 64);
 }
 
-struct Table {
-  const char* name;
-  ShiftSchedule rotations;
-};
-const Table kTables[] = {{"standard", kStandardShiftSchedule},
-                         {"reversed", kReversedShiftSchedule},
-                         {"swapped", kSwappedShiftSchedule},
-                         {"reversed and swapped", kReversedAndSwappedShiftSchedule}};
-
 TEST(TraceTest, RandomBlocksUnderEveryTableAgreeWithEngineAndReferences) {
   ShiftScheduleGuard guard;
   SeededRandom random;
-  for (const Table& table : kTables) {
+  for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
     SCOPED_TRACE(std::string(table.name) + " table, " + random.Replay());
-    SetShiftSchedule(table.rotations);
+    SetShiftSchedule(table.schedule);
     for (int sample = 0; sample < 300; ++sample) {
       const Block key = random.NextBlock();
       const Block block = random.NextBlock();
@@ -127,13 +118,13 @@ TEST(TraceTest, RandomBlocksUnderEveryTableAgreeWithEngineAndReferences) {
       theEngine.LoadKey(Chars(key), 0);
       theEngine.EncryptBlock(Chars(block), 0);
       ASSERT_EQ(Hex(trace.output.data(), 8), Hex(theEngine.cipherBytes, 8)) << Hex(key);
-      const Block reference = FipsDes(key, table.rotations).Encrypt(block);
+      const Block reference = FipsDes(key, table.schedule).Encrypt(block);
       ASSERT_EQ(Hex(trace.output.data(), 8), Hex(reference.data(), 8)) << Hex(key);
       // L16 and R16, from the reference's ciphertext.
       ASSERT_EQ(BitString(trace.rounds[15].r.data(), 32) + BitString(trace.rounds[15].l.data(), 32),
                 InitialPermutationOf(reference))
           << Hex(key);
-      if (table.rotations == kStandardShiftSchedule) {
+      if (table.schedule == kStandardShiftSchedule) {
         ASSERT_EQ(Hex(trace.output.data(), 8), Hex(OpenSslEncrypt(key, block))) << Hex(key);
       }
       // PC-2 of the traced halves is the engine's round key.
@@ -153,9 +144,9 @@ TEST(TraceTest, RandomBlocksUnderEveryTableAgreeWithEngineAndReferences) {
 TEST(TraceTest, DecryptTraceEndsWhereTheEncryptTraceBegan) {
   ShiftScheduleGuard guard;
   SeededRandom random;
-  for (const Table& table : kTables) {
+  for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
     SCOPED_TRACE(std::string(table.name) + " table, " + random.Replay());
-    SetShiftSchedule(table.rotations);
+    SetShiftSchedule(table.schedule);
     for (int sample = 0; sample < 50; ++sample) {
       const BlockBytes key = BlockBytesOf(random.NextBlock());
       const BlockBytes block = BlockBytesOf(random.NextBlock());
