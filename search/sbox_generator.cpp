@@ -19,9 +19,9 @@
 //
 // With three-input gates every way of joining the halves of a split is one gate, a function is
 // looked up as one gate over any one, two or three gates already built, and at the end a gate
-// whose only reader has room for its operands is merged into that reader. An output whose last
-// gate is read by nothing else and has at most two operands takes the XOR into the output word as
-// its third operand.
+// whose only reader has room for its operands is merged into that reader. The gates are written
+// in an order, and with their operands in an order, that spares vpternlog copies of its operands
+// (see EmissionOrder), and of circuits with as many gates the one with fewer copies is kept.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -434,29 +434,58 @@ void MergeSingleReaders(Circuit& circuit) {
   }
 }
 
-// The last live gate that reads each gate, in the order of the gates; past the last gate for an
-// output, -1 for a gate nothing reads.
-std::vector<int> LastReaders(const Circuit& circuit) {
+// The live gates in the order the three-input circuit is written: each ready gate in turn, first
+// one that is the last to read one of its operands, so that vpternlog, which overwrites its first
+// operand, can take that one and needs no copy.
+std::vector<int> EmissionOrder(const Circuit& circuit) {
   const std::vector<bool> live = circuit.Live();
-  std::vector<int> lastReader(circuit.gates.size(), -1);
+  std::vector<int> unread(circuit.gates.size(), 0);  // live gates yet to read each gate
   for (std::size_t i = kInputs; i < circuit.gates.size(); ++i)
     if (live[i])
-      for (int operand : Operands(circuit.gates[i])) lastReader[operand] = static_cast<int>(i);
-  for (int output : circuit.outputs) lastReader[output] = static_cast<int>(circuit.gates.size());
+      for (int operand : Operands(circuit.gates[i])) ++unread[operand];
+  for (int output : circuit.outputs) ++unread[output];  // read by the XOR into its word, last
+  std::vector<bool> done(circuit.gates.size(), false);
+  for (int v = 0; v < kInputs; ++v) done[v] = true;
+  std::vector<int> order;
+  for (;;) {
+    int next = -1;
+    for (std::size_t i = kInputs; i < circuit.gates.size(); ++i) {
+      if (!live[i] || done[i]) continue;
+      const std::vector<int> operands = Operands(circuit.gates[i]);
+      if (!std::all_of(operands.begin(), operands.end(), [&](int x) { return done[x]; })) continue;
+      if (next < 0) next = static_cast<int>(i);
+      if (std::any_of(operands.begin(), operands.end(), [&](int x) { return unread[x] == 1; })) {
+        next = static_cast<int>(i);
+        break;
+      }
+    }
+    if (next < 0) return order;
+    done[next] = true;
+    order.push_back(next);
+    for (int operand : Operands(circuit.gates[next])) --unread[operand];
+  }
+}
+
+// Where in order each gate is read last: past the end for an output, -1 if nothing reads it.
+std::vector<int> LastReaders(const Circuit& circuit, const std::vector<int>& order) {
+  std::vector<int> lastReader(circuit.gates.size(), -1);
+  for (std::size_t place = 0; place < order.size(); ++place)
+    for (int operand : Operands(circuit.gates[order[place]]))
+      lastReader[operand] = static_cast<int>(place);
+  for (int output : circuit.outputs) lastReader[output] = static_cast<int>(order.size());
   return lastReader;
 }
 
-// Three-input gates none of whose operands is read last by them: in that order each costs
-// vpternlog, which overwrites its first operand, a copy of one.
+// Three-input gates written in EmissionOrder none of whose operands is read last by them: each
+// costs vpternlog a copy of an operand.
 int Copies(const Circuit& circuit) {
-  const std::vector<bool> live = circuit.Live();
-  const std::vector<int> lastReader = LastReaders(circuit);
+  const std::vector<int> order = EmissionOrder(circuit);
+  const std::vector<int> lastReader = LastReaders(circuit, order);
   int copies = 0;
-  for (std::size_t i = kInputs; i < circuit.gates.size(); ++i) {
-    if (!live[i]) continue;
-    bool dying = false;
-    for (int operand : Operands(circuit.gates[i])) dying |= lastReader[operand] == int(i);
-    copies += !dying;
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    const std::vector<int> operands = Operands(circuit.gates[order[place]]);
+    copies += std::none_of(operands.begin(), operands.end(),
+                           [&](int x) { return lastReader[x] == static_cast<int>(place); });
   }
   return copies;
 }
@@ -571,19 +600,6 @@ std::string Hex(unsigned char truth) {
   return text;
 }
 
-// The table of g ^ c as a three-input gate on a, b, c, for a gate g whose operands are a and at
-// most one other, b.
-unsigned char WithOutputXor(const Gate& g, int a) {
-  unsigned char truth = 0;
-  for (int m = 0; m < 8; ++m) {
-    const int valueOf[2] = {m >> 2 & 1, m >> 1 & 1};  // of a and b
-    const auto value = [&](int operand) { return operand == a ? valueOf[0] : valueOf[1]; };
-    const int index = value(g.a) << 2 | value(g.b) << 1 | value(g.c);
-    if (((g.truth >> index & 1) ^ (m & 1)) != 0) truth |= 1u << m;
-  }
-  return truth;
-}
-
 // The gate with operand first in its first place and its table permuted to match. vpternlog
 // overwrites its first operand, so a first operand that no later gate reads needs no copy.
 Gate WithFirst(const Gate& gate, int first) {
@@ -605,54 +621,31 @@ Gate WithFirst(const Gate& gate, int first) {
   return permuted;
 }
 
-// The live three-input gates of one box as a specialisation of TernarySBoxCircuit, numbered in
-// order, each with an operand read last by it first where it has one. An output whose gate nothing
-// else reads, on at most two operands, is that gate with the output word as its third operand.
+// The live three-input gates of one box as a specialisation of TernarySBoxCircuit, in
+// EmissionOrder, each with an operand it reads last first where it has one.
 std::string EmitThreeInput(int box, const Circuit& circuit) {
-  const std::vector<bool> live = circuit.Live();
-  const std::vector<int> readers = Readers(circuit);
   std::vector<std::string> names(circuit.gates.size());
   for (int v = 0; v < kInputs; ++v) names[v] = "in" + std::to_string(v);
-  const auto folded = [&](int k) {
-    const int output = circuit.outputs[k];
-    return output >= kInputs && readers[output] == 1 && Operands(circuit.gates[output]).size() <= 2;
-  };
-  const std::vector<int> lastReader = LastReaders(circuit);
+  const std::vector<int> order = EmissionOrder(circuit);
+  const std::vector<int> lastReader = LastReaders(circuit, order);
   std::string body;
-  int number = 0;
-  for (std::size_t i = kInputs; i < circuit.gates.size(); ++i) {
-    if (!live[i]) continue;
-    const Gate& gate = circuit.gates[i];
-    const int* output = std::find(circuit.outputs, circuit.outputs + kOutputs, int(i));
-    if (output != circuit.outputs + kOutputs && folded(int(output - circuit.outputs))) continue;
-    names[i] = "g" + std::to_string(++number);
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    const Gate& gate = circuit.gates[order[place]];
+    names[order[place]] = "g" + std::to_string(place + 1);
     Gate emitted = gate;
     for (int operand : Operands(gate))
-      if (lastReader[operand] == static_cast<int>(i)) emitted = WithFirst(gate, operand);
-    body += "    const W " + names[i] + " = Ternary<" + Hex(emitted.truth) + ">(" +
+      if (lastReader[operand] == static_cast<int>(place)) emitted = WithFirst(gate, operand);
+    body += "    const W " + names[order[place]] + " = Ternary<" + Hex(emitted.truth) + ">(" +
             names[emitted.a] + ", " + names[emitted.b] + ", " + names[emitted.c] + ");\n";
   }
-  int foldedCount = 0;
-  for (int k = 0; k < kOutputs; ++k) {
-    const std::string out = "out" + std::to_string(k);
-    if (!folded(k)) {
-      body += "    " + out + " ^= " + names[circuit.outputs[k]] + ";\n";
-      continue;
-    }
-    const Gate& gate = circuit.gates[circuit.outputs[k]];
-    const std::vector<int> operands = Operands(gate);
-    const int a = operands[0], b = operands.back();
-    body += "    " + out + " = Ternary<" + Hex(WithOutputXor(gate, a)) + ">(" + names[a] + ", " +
-            names[b] + ", " + out + ");\n";
-    ++foldedCount;
-    ++number;
-  }
-  return "// S" + std::to_string(box + 1) + ": " + std::to_string(number) + " gates, " +
-         std::to_string(foldedCount) + " of them XORing into their output word, " +
+  for (int k = 0; k < kOutputs; ++k)
+    body += "    out" + std::to_string(k) + " ^= " + names[circuit.outputs[k]] + ";\n";
+  const std::string gates = std::to_string(order.size());
+  return "// S" + std::to_string(box + 1) + ": " + gates + " gates, " +
          std::to_string(Copies(circuit)) +
-         " reading no operand for the last time.\ntemplate <>\nstruct TernarySBoxCircuit<" +
-         std::to_string(box) +
-         "> {\n  static constexpr unsigned kGates = " + std::to_string(number) +
+         " of them reading no operand for the last time.\ntemplate <>\nstruct "
+         "TernarySBoxCircuit<" +
+         std::to_string(box) + "> {\n  static constexpr unsigned kGates = " + gates +
          ";\n  template <typename W>\n  static void Apply(W in0, W in1, W in2, W in3, W in4, W "
          "in5, W& out0, W& out1, W& out2, W& out3) {\n" +
          body + "  }\n};\n";
