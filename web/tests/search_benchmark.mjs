@@ -4,8 +4,10 @@
 // one thread (build/native/bench/search_bench count). Prints keys a second of each, one worker
 // against the native kernel, and all workers against N times one worker, for each run.
 //
-//   node tests/search_benchmark.mjs [RUNS]      (from web/, after bash scripts/web.sh --build and
-//                                               the native build's search_bench; RUNS: 3)
+//   node tests/search_benchmark.mjs [RUNS [WORKERS]]
+//
+// from web/, after bash scripts/web.sh --build and the native build's search_bench. RUNS: 3;
+// WORKERS: the many-worker search's workers, by default as many as the browser reports cores.
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -14,6 +16,7 @@ import { repositoryRoot } from './support/native.mjs';
 import { singleFile, webFolder } from './support/page_ways.mjs';
 
 const runs = Number(process.argv[2] ?? 3);
+const workersAsked = process.argv[3] === undefined ? null : Number(process.argv[3]);
 const nativeBuild = process.env.MORROWGATE_NATIVE_BUILD ?? join(repositoryRoot, 'build/native');
 // FIPS 46-3's worked example, whose key starts with 13: no key of a space of keys that start
 // with 00 maps its plaintext to its ciphertext, so every candidate is tried.
@@ -60,9 +63,10 @@ try {
   const page = await browser.newPage();
   await page.goto(`${pathToFileURL(join(webFolder, singleFile)).href}#view=search&lang=en`);
   await page.waitForSelector('body[data-ready="true"]');
-  const cores = await page.evaluate(() => navigator.hardwareConcurrency);
+  const reported = await page.evaluate(() => navigator.hardwareConcurrency);
+  const cores = workersAsked ?? reported;
   const wideBits = 29 + Math.ceil(Math.log2(cores));
-  console.log(`cores the browser reports: ${cores}; native: ${nativeKeys} keys on one thread, ` +
+  console.log(`cores the browser reports: ${reported}; native: ${nativeKeys} keys on one thread, ` +
     `browser: a space of 2^29 on one worker, 2^${wideBits} on ${cores}`);
   for (let run = 1; run <= runs; ++run) {
     const native = nativeSpeed();

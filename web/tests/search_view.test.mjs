@@ -150,6 +150,29 @@ describeEachWay('the key search view', ({ open }) => {
     });
   }
 
+  test('a browser without WebAssembly SIMD searches with the 64-bit build', async () => {
+    const planted = plantedHex([3, 6, 9, 12], 'reverse');
+    await open('view=search&lang=en', async (page) => {
+      // Such a browser finds no module valid that holds an instruction of SIMD's prefix, 0xFD.
+      await page.addInitScript(() => {
+        const validate = WebAssembly.validate;
+        WebAssembly.validate = (bytes) => !new Uint8Array(bytes).includes(0xfd) && validate(bytes);
+      });
+      await page.reload();
+      const words = page.getByLabel('Words');
+      assert.equal(await words.inputValue(), 'words64');
+      assert.equal(await words.locator('option[value="simd128"]').isDisabled(), true);
+      await page.getByLabel('Reverse order').setChecked(true);
+      await page.getByLabel('Plaintext (hex)').fill(planted.search.plain);
+      await page.getByLabel('Ciphertext (hex)').fill(planted.search.cipher);
+      await page.getByLabel('Key pattern').fill(planted.search.hex);
+      await button(page, 'Search').click();
+      await waitForStatus(page, /^finished$/);
+      assert.deepEqual(await foundKeys(page), [{ key: oddParity(planted.key), confirmed: 'yes' }]);
+      assert.equal(await page.evaluate(() => MG.currentKeySearch().wordBits), 64);
+    });
+  });
+
   test('a search runs from the keyboard; axe-core finds no serious violation, in Chinese and English', async () => {
     const planted = plantedHex([10, 12, 14], '');
     await open('view=search&lang=en', async (page) => {
