@@ -1,6 +1,7 @@
-// The sbox, complement and double subcommands run as a user runs them: their JSON shapes, their
-// figures against published values and the test kit's DES written from FIPS 46-3 under every
-// rotation table, and every kind of bad input (exit code 2, a message, nothing on standard output).
+// The sbox, complement and double subcommands run as a user runs them, and the search's use of the
+// complementation property: their JSON shapes, their figures against published values, OpenSSL's
+// DES and the test kit's DES written from FIPS 46-3 under every rotation table, and every kind of
+// bad input (exit code 2, a message, nothing on standard output).
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "cli_process.h"
 #include "tests/support/bytes.h"
 #include "tests/support/fips_des.h"
+#include "tests/support/openssl_des.h"
 #include "tests/support/seeded_random.h"
 #include "tests/support/shift_schedules.h"
 
@@ -193,6 +195,52 @@ TEST(LessonCommands, DoubleRejectsAPairTheSecondRulesOut) {
   EXPECT_EQ(text.out.rfind("no key pair found\n", 0), 0u) << text.out;
 }
 
+// The key lies outside the pattern and its complement inside: the search finds it through the
+// complement, and says so.
+TEST(LessonCommands, SearchFindsAKeyThroughItsComplement) {
+  const Block key = BlockOfHex("ECCBA8866443200E");  // the complement of 133457799BBCDFF1
+  const Block plain = BlockOfHex("0123456789ABCDEF");
+  const std::vector<std::string> arguments = {"search",
+                                              "--plain-hex",
+                                              Hex(plain),
+                                              "--cipher-hex",
+                                              Hex(OpenSslEncrypt(key, plain)),
+                                              "--complement-cipher-hex",
+                                              Hex(OpenSslEncrypt(key, Complement(plain))),
+                                              "--key-pattern",
+                                              "133457799BBC???1",
+                                              "--quiet"};
+  const CliRun text = RunCli(arguments);
+  EXPECT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_EQ(text.out.rfind("found ECCBA8866443200E (the complement of candidate ", 0), 0u)
+      << text.out;
+  EXPECT_NE(text.out.find("with their complements, 4096 keys covered\n"), std::string::npos)
+      << text.out;
+  std::vector<std::string> asJson = arguments;
+  asJson.push_back("--json");
+  const json document = JsonOf(asJson);
+  EXPECT_EQ(document["found"], json::array({"ECCBA8866443200E"}));
+  EXPECT_EQ(document["space"], 2048);
+  EXPECT_EQ(document["keys_covered"], 4096);
+  // Without the complemented plaintext's ciphertext the key is not in the space.
+  asJson.erase(asJson.begin() + 5, asJson.begin() + 7);
+  EXPECT_EQ(JsonOf(asJson, 1)["found"], json::array());
+}
+
+// Every effective bit unknown: the search takes the half of the space whose first key bit is 0,
+// and finds a key of the other half through its complement (in the first of 2^32 shards).
+TEST(LessonCommands, SearchOfTheWholeSpaceTakesHalf) {
+  const Block key = BlockOfHex("FFFFFFFFFF5432FE");  // its complement 0000000000ABCD01 is early
+  const Block plain = BlockOfHex("0011223344556677");
+  const json document =
+      JsonOf({"search", "--plain-hex", Hex(plain), "--cipher-hex", Hex(OpenSslEncrypt(key, plain)),
+              "--complement-cipher-hex", Hex(OpenSslEncrypt(key, Complement(plain))),
+              "--key-pattern", "????????????????", "--shard", "1/4294967296", "--json", "--quiet"});
+  EXPECT_EQ(document["found"], json::array({"FEFEFEFEFE5432FE"}));
+  EXPECT_EQ(document["space"], std::uint64_t{1} << 55);
+  EXPECT_EQ(document["keys_covered"], 2 * document["searched"].get<std::uint64_t>());
+}
+
 struct BadInput {
   std::vector<std::string> arguments;
   std::string message;
@@ -207,6 +255,9 @@ TEST(LessonCommands, BadInputIsSaidAndNothingIsComputed) {
     return arguments;
   };
   const std::vector<BadInput> cases = {
+      {{"search", "--plain-hex", "0123456789ABCDEF", "--cipher-hex", "85E813540F0AB405",
+        "--complement-cipher-hex", "7A17ECABF0F54BFG", "--key-pattern", "133457799BBC???1"},
+       "error: --complement-cipher-hex: 'G' at position 16 is not a hexadecimal digit\n"},
       {{"sbox", "--ddt"}, "error: --box: needed: which S-box, 1 ... 8\n"},
       {{"sbox", "--box", "0", "--ddt"}, "error: --box: '0' is not a number from 1 … 8\n"},
       {{"sbox", "--box", "S5", "--lat"},
