@@ -15,6 +15,7 @@ const views = [
   { fragment: 'view=round&round=17&decrypt=1&rules=reverse', ready: (page) => page.getByLabel('output', { exact: true }) },
   { fragment: 'view=panels', ready: (page) => page.getByRole('region', { name: /^(尾数处理改进加解密|Tail encryption)$/ }) },
   { fragment: 'view=avalanche&flip=key:3', ready: (page) => page.getByRole('img', { name: /(不同的位数|differ after each round)[：:] ?\d/ }) },
+  { fragment: 'view=search', ready: (page) => page.getByRole('button', { name: /^(搜索|Search)$/ }) },
   { fragment: 'view=key&key=0101010101010101', ready: (page) => page.getByRole('table', { name: /(的性质|^Facts of the key 0101010101010101)$/ }) },
 ];
 
@@ -61,6 +62,15 @@ async function tabTo(page, locator) {
 }
 
 describeEachWay('keyboard and accessible names', ({ open }) => {
+  test('the views above are all the page has', async () => {
+    await open('view=round', async (page) => {
+      const tabs = page.getByRole('navigation').getByRole('link');
+      await eventually(async () => assert.ok(await tabs.count() > 0));
+      const hrefs = await tabs.evaluateAll((links) => links.map((link) => new URLSearchParams(new URL(link.href).hash.slice(1)).get('view')));
+      assert.deepEqual(hrefs.sort(), [...new Set(views.map((view) => new URLSearchParams(view.fragment).get('view')))].sort());
+    });
+  });
+
   for (const view of views) {
     for (const lang of ['zh', 'en']) {
       test(`${view.fragment}, ${lang}: axe-core finds no serious violation, Tab reaches every control`, async () => {
