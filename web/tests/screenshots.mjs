@@ -38,6 +38,11 @@ const views = [
     drawn: (page) => page.getByRole('img', { name: /不同的位数：\d/ }),
   },
   {
+    name: 'search',
+    fragment: 'view=search',
+    drawn: (page) => page.getByRole('button', { name: '搜索', exact: true }),
+  },
+  {
     name: 'key',
     fragment: 'view=key&key=01FE01FE01FE01FE',
     drawn: (page) => page.getByRole('table', { name: /的性质$/ }),
