@@ -95,9 +95,10 @@ end_to_end_tests() {
     MORROWGATE_CONSOLE="wine $root/build/windows/console_screen.exe $root/build/windows/morrowgate-cli.exe" \
     build/native/tests/cli/cli_end_to_end_tests --gtest_filter='*Wine*' || cli_status=$?
   ctest --test-dir build/windows -R '^e2e\.' --output-on-failure --no-tests=error
-  # The console program's resume command, pasted into cmd, goes on with the same search.
+  # The search's cases with "Wine" in their names: the console program's resume command pasted
+  # into cmd goes on with the same search, and a found key's text comes in the ANSI code page.
   MORROWGATE_CLI="wine $root/build/windows/morrowgate-cli.exe" build/native/tests/cli/search_cli_tests \
-    --gtest_filter=SearchCommand.PrintedCommandRunsInTheSystemsShell
+    --gtest_filter='*Wine*'
   return "$cli_status"
 }
 
