@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the page and serves it on the loopback address, printing its URL; with --build it only
-# builds. The build compiles the engine, the panels' command logic and the lessons with Debian's
-# emscripten into a module (web/module/), and writes build/web/morrowgate.html: one file with the
-# module, the styles and the scripts inside, which also works opened straight from the disk.
+# builds. The build compiles the engine, the panels' command logic, the lessons and the key search's
+# pattern parser with Debian's emscripten into a module (web/module/), and writes
+# build/web/morrowgate.html: one file with the module, the styles and the scripts inside, which
+# also works opened straight from the disk.
 # Installs emscripten when it is missing. Usage: bash scripts/web.sh [--build] [--port N]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,7 +24,7 @@ done
 build_module() {
   local out="build/web"
   if [[ -f "$out/morrowgate_module.js" ]] &&
-    [[ -z "$(find engine panels lessons web/module scripts/web.sh -newer "$out/morrowgate_module.js" -print -quit)" ]]; then
+    [[ -z "$(find engine panels lessons search/key_space.* web/module scripts/web.sh -newer "$out/morrowgate_module.js" -print -quit)" ]]; then
     return
   fi
   mkdir -p "$out/include"
@@ -33,7 +34,7 @@ build_module() {
   NODE_PATH=/usr/share/nodejs emcc -std=c++17 -O2 -Wall -Wextra -Werror -I. -I"$out/include" \
     --bind -sSINGLE_FILE -sMODULARIZE -sEXPORT_NAME=createMorrowgateModule \
     -sENVIRONMENT=web,node -sEMBIND_STD_STRING_IS_UTF8=0 -sALLOW_MEMORY_GROWTH \
-    engine/*.cpp panels/*.cpp lessons/*.cpp web/module/*.cpp -o "$out/morrowgate_module.new.js"
+    engine/*.cpp panels/*.cpp lessons/*.cpp search/key_space.cpp web/module/*.cpp -o "$out/morrowgate_module.new.js"
   mv "$out/morrowgate_module.new.js" "$out/morrowgate_module.js"
 }
 

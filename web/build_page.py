@@ -15,7 +15,8 @@ PAGE = pathlib.Path(__file__).resolve().parent / "page"
 # file per view (the tabs follow this order), and the shell that starts the page last.
 SCRIPTS = [
     "say.js", "dom.js", "state.js", "views.js", "engine.js", "code_page.js",
-    "view_panels.js", "view_round.js", "view_avalanche.js", "view_key.js", "shell.js",
+    "view_panels.js", "view_round.js", "view_avalanche.js", "view_key.js",
+    "view_sbox.js", "view_complement.js", "view_double.js", "shell.js",
 ]
 
 

@@ -2,6 +2,7 @@
 // as the module is built with EMBIND_STD_STRING_IS_UTF8=0) and JSON documents.
 #include <emscripten/bind.h>
 
+#include "web/module/design_documents.h"
 #include "web/module/lesson_documents.h"
 #include "web/module/panel_session.h"
 
@@ -19,4 +20,9 @@ EMSCRIPTEN_BINDINGS(morrowgate) {
   function("spread", &SpreadDocument);
   function("sampleTallies", &SampleTalliesDocument);
   function("sBoxes", &SBoxesDocument);
+  function("sBoxTables", &SBoxTablesDocument);
+  function("sBoxEntry", &SBoxEntryDocument);
+  function("complement", &ComplementDocument);
+  function("keyPattern", &KeyPatternDocument);
+  function("doubleDes", &DoubleDesDocument);
 }

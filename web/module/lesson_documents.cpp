@@ -1,6 +1,5 @@
 #include "web/module/lesson_documents.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,43 +8,12 @@
 #include "lessons/avalanche.h"
 #include "lessons/key_facts.h"
 #include "lessons/trace.h"
+#include "web/module/document_parts.h"
 #include "web/module/panel_session.h"
 
 namespace {
 
 using nlohmann::json;
-
-// 16 hexadecimal digits as the 8 bytes they stand for, by the engine's own text form.
-std::optional<BlockBytes> BlockOfHex(const std::string& digits) {
-  if (digits.size() != kBlockDigits) return std::nullopt;
-  for (const char digit : digits) {
-    if (!std::isxdigit(static_cast<unsigned char>(digit))) return std::nullopt;
-  }
-  std::string text = digits;
-  char bits[kBlockBits];
-  CipherEngine::HexToBits(text.data(), bits, kBlockBits);
-  BlockBytes block;
-  CipherEngine::PackBits(block.data(), bits, kBlockBits);
-  return block;
-}
-
-std::string ErrorDocument(const std::string& what) { return json{{"error", what}}.dump(); }
-
-template <std::size_t count>
-std::string HexOf(const std::array<char, count>& bits) {
-  return BitsHex(bits.data(), count);
-}
-
-json RoundJson(const RoundTrace& round) {
-  json lookups = json::array();
-  for (unsigned box = 0; box < 8; ++box) {
-    const SBoxLookup lookup = LookupOf(round, box);
-    lookups.push_back({{"row", lookup.row}, {"column", lookup.column}, {"output", lookup.output}});
-  }
-  return {{"key", round.key + 1}, {"e", HexOf(round.e)}, {"ek", HexOf(round.ek)},
-          {"s", HexOf(round.s)},  {"f", HexOf(round.f)}, {"l", HexOf(round.l)},
-          {"r", HexOf(round.r)},  {"sboxes", lookups}};
-}
 
 json FactsJson(const KeyFacts& facts) {
   json roundKeys = json::array();
@@ -78,24 +46,7 @@ std::string TraceDocument(const std::string& keyHex, const std::string& inputHex
   const auto input = BlockOfHex(inputHex);
   if (!key || !input) return ErrorDocument("key and input are 16 hexadecimal digits each");
   PanelKeysKept kept;
-  const BlockTrace trace = TraceBlock(*key, *input, decrypt);
-  json schedule = json::array();
-  for (const KeyScheduleStep& step : trace.schedule) {
-    schedule.push_back({{"c", HexOf(step.c)}, {"d", HexOf(step.d)}, {"k", HexOf(step.k)}});
-  }
-  json rounds = json::array();
-  for (const RoundTrace& round : trace.rounds) rounds.push_back(RoundJson(round));
-  return json{{"key", Hex(trace.key)},
-              {"input", Hex(trace.input)},
-              {"decrypt", trace.decrypt},
-              {"rotations", trace.rotations},
-              {"pc1", HexOf(trace.pc1)},
-              {"schedule", schedule},
-              {"ip", HexOf(trace.ip)},
-              {"rounds", rounds},
-              {"preoutput", HexOf(trace.preoutput)},
-              {"output", Hex(trace.output)}}
-      .dump();
+  return TraceJson(TraceBlock(*key, *input, decrypt)).dump();
 }
 
 std::string KeyFactsDocument(const std::string& keyHex) {

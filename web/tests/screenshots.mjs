@@ -47,6 +47,21 @@ const views = [
     fragment: 'view=key&key=01FE01FE01FE01FE',
     drawn: (page) => page.getByRole('table', { name: /的性质$/ }),
   },
+  {
+    name: 'sbox',
+    fragment: 'view=sbox&box=5&table=lat&cell=16,15',
+    drawn: (page) => page.getByRole('table', { name: /^S5：a = 16/ }),
+  },
+  {
+    name: 'complement',
+    fragment: 'view=complement&key=133457799BBCDFF1&input=0123456789ABCDEF',
+    drawn: (page) => page.getByLabel('output (~K, ~B)', { exact: true }),
+  },
+  {
+    name: 'double',
+    fragment: 'view=double',
+    drawn: (page) => page.getByRole('table', { name: '工作量与内存' }),
+  },
 ];
 
 const fromDisk = ways.find((way) => !way.served);

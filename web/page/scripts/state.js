@@ -1,7 +1,8 @@
 // The page's state that a link can carry, kept in the URL fragment:
 //   view=panels|round|avalanche|key  key=16 hexadecimal digits  input=16 hexadecimal digits
 //   decrypt=1  rules=reverse|swap|reverse,swap  round=0 (IP) ... 16, 17 (the output)
-// and, for this page, lang=en and flip=plain:N|key:N (the avalanche view's flipped bit).
+// and, for this page, lang=en and flip=plain:N|key:N (the avalanche view's flipped bit), and the
+// names that a view keeps of its own (its `fields`, see views.js), written only while it is shown.
 // key and input are kept as typed, so that a bad one shows in its field with its message.
 (function (MG) {
   'use strict';
@@ -29,8 +30,17 @@
 
   // The state a fragment names, defaults for what it leaves out, and the names whose values were
   // not understood (each is then left at its default).
+  // The field of a view that a fragment name stands for, or null.
+  function viewField(name) {
+    const view = MG.allViews().find((v) => Object.hasOwn(v.fields, name));
+    return view ? view.fields[name] : null;
+  }
+
   MG.parseFragment = function (hash) {
     const state = { ...MG.defaults };
+    for (const view of MG.allViews()) {
+      for (const [name, field] of Object.entries(view.fields)) state[name] = field.initial;
+    }
     const bad = [];
     const fields = new URLSearchParams(hash.replace(/^#/, ''));
     for (const [name, value] of fields) {
@@ -72,8 +82,12 @@
           state.flip = MG.parseFlip(value);
           if (!state.flip) bad.push(name);
           break;
-        default:
-          bad.push(name);
+        default: {
+          const field = viewField(name);
+          const read = field ? field.read(value) : undefined;
+          if (read === undefined) bad.push(name);
+          else state[name] = read;
+        }
       }
     }
     return { state, bad };
@@ -90,6 +104,9 @@
     if (rules.length > 0) parts.push(`rules=${rules.join(',')}`);
     if (state.view === 'round') parts.push(`round=${state.round}`);
     if (state.view === 'avalanche' && state.flip) add('flip', `${state.flip.target}:${state.flip.bit}`);
+    for (const [name, field] of Object.entries(view.fields)) {
+      if (state[name] !== field.initial) add(name, state[name]);
+    }
     if (state.lang === 'en') parts.push('lang=en');
     return '#' + parts.join('&');
   };

@@ -1,0 +1,142 @@
+#include "web/module/design_documents.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "lessons/complement.h"
+#include "lessons/double_des.h"
+#include "lessons/sbox_tables.h"
+#include "search/key_space.h"
+#include "web/module/document_parts.h"
+#include "web/module/panel_session.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The most unknown bits a key pattern may have on the page: 2 x 2^16 operations of the teaching
+// engine take well under a second in the browser, and the page waits for them.
+constexpr unsigned kPageUnknownBits = 16;
+
+json EntriesJson(const std::vector<TableEntry>& entries) {
+  json list = json::array();
+  for (const TableEntry& entry : entries) {
+    list.push_back({{"row", entry.row}, {"column", entry.column}, {"value", entry.value}});
+  }
+  return list;
+}
+
+std::optional<std::uint64_t> NumberOfHex(const std::string& digits) {
+  const auto block = BlockOfHex(digits);
+  if (!block) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char byte : *block) value = value << 8 | static_cast<unsigned char>(byte);
+  return value;
+}
+
+std::optional<KeySpace> SpaceOf(const std::string& pattern) {
+  KeySpace space;
+  if (ParseKeyPattern(pattern, space).kind != PatternError::Kind::kNone) return std::nullopt;
+  if (space.unknownBitCount > kPageUnknownBits) return std::nullopt;
+  return space;
+}
+
+CandidateKeys Candidates(const KeySpace& space) {
+  return {space.size, [space](std::uint64_t index) { return KeyAt(space, index); }};
+}
+
+}  // namespace
+
+std::string SBoxTablesDocument(unsigned box) {
+  if (box < 1 || box > kSBoxCount) return ErrorDocument("an S-box from 1 to 8");
+  const DifferenceTable ddt = DifferenceDistribution(box);
+  const LinearTable lat = LinearApproximation(box);
+  return json{{"box", box},
+              {"ddt", ddt},
+              {"lat", lat},
+              {"singleBitToSingleBit", EntriesJson(SingleBitToSingleBit(ddt))},
+              {"largestDifferences", EntriesJson(LargestDifferences(ddt))},
+              {"largestBiases", EntriesJson(LargestBiases(lat))}}
+      .dump();
+}
+
+std::string SBoxEntryDocument(unsigned box, const std::string& table, unsigned row,
+                              unsigned column) {
+  if (box < 1 || box > kSBoxCount || row >= kSBoxInputs || column >= kSBoxOutputs ||
+      (table != "ddt" && table != "lat")) {
+    return ErrorDocument("an S-box from 1 to 8, ddt or lat, a row below 64 and a column below 16");
+  }
+  json list = json::array();
+  if (table == "ddt") {
+    for (const unsigned x : InputsWithDifferences(box, row, column)) {
+      list.push_back({x, x ^ row, SBoxOutput(box, x), SBoxOutput(box, x ^ row)});
+    }
+    return json{{"pairs", list}}.dump();
+  }
+  for (const unsigned x : InputsWhereMasksAgree(box, row, column)) {
+    list.push_back({x, SBoxOutput(box, x)});
+  }
+  return json{{"inputs", list}}.dump();
+}
+
+std::string ComplementDocument(const std::string& keyHex, const std::string& inputHex) {
+  const auto key = BlockOfHex(keyHex);
+  const auto input = BlockOfHex(inputHex);
+  if (!key || !input) return ErrorDocument("key and input are 16 hexadecimal digits each");
+  PanelKeysKept kept;
+  const ComplementRun run = RunComplement(*key, *input);
+  return json{{"first", TraceJson(run.first)},
+              {"second", TraceJson(run.second)},
+              {"difference", Hex(run.difference)},
+              {"holds", run.holds},
+              {"roundsComplemented", run.roundComplemented}}
+      .dump();
+}
+
+std::string KeyPatternDocument(const std::string& pattern) {
+  KeySpace space;
+  const PatternError error = ParseKeyPattern(pattern, space);
+  if (error.kind == PatternError::Kind::kCharacter) {
+    return json{{"error", "character"}, {"offset", error.offset}, {"limit", kPageUnknownBits}}
+        .dump();
+  }
+  if (error.kind != PatternError::Kind::kNone) {
+    return json{{"error", "length"}, {"limit", kPageUnknownBits}}.dump();
+  }
+  return json{
+      {"unknownBits", space.unknownBitCount}, {"keys", space.size}, {"limit", kPageUnknownBits}}
+      .dump();
+}
+
+std::string DoubleDesDocument(const std::string& plainHex, const std::string& cipherHex,
+                              const std::string& plain2Hex, const std::string& cipher2Hex,
+                              const std::string& firstPattern, const std::string& secondPattern) {
+  const auto plain = NumberOfHex(plainHex);
+  const auto cipher = NumberOfHex(cipherHex);
+  const bool confirmed = !plain2Hex.empty() || !cipher2Hex.empty();
+  const auto plain2 = NumberOfHex(plain2Hex);
+  const auto cipher2 = NumberOfHex(cipher2Hex);
+  const auto first = SpaceOf(firstPattern);
+  const auto second = SpaceOf(secondPattern);
+  if (!plain || !cipher || (confirmed && (!plain2 || !cipher2)) || !first || !second) {
+    return ErrorDocument(
+        "blocks of 16 hexadecimal digits (the second pair both or neither) and two key patterns");
+  }
+  std::optional<KnownPair> confirm;
+  if (confirmed) confirm = KnownPair{*plain2, *cipher2};
+  const MeetResult result =
+      MeetInTheMiddle({*plain, *cipher}, confirm, Candidates(*first), Candidates(*second));
+  json found = json::array();
+  for (const auto& [firstKey, secondKey] : result.found) {
+    found.push_back({KeyHex(firstKey), KeyHex(secondKey)});
+  }
+  return json{{"found", found},
+              {"forward", result.forward},
+              {"backward", result.backward},
+              {"tableEntries", result.tableEntries},
+              {"tableBytes", result.tableEntries * kMiddleEntryBytes},
+              {"bruteForce", result.bruteForce},
+              {"matches", result.matches},
+              {"rejected", result.rejected}}
+      .dump();
+}

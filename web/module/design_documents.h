@@ -1,0 +1,36 @@
+// The lessons on why DES is built as it is, as JSON documents for the page: the S-boxes'
+// difference and linear tables, the complementation property, and double DES met in the middle.
+// As in lesson_documents.h, blocks and keys come in as 16 hexadecimal digits and {"error": "..."}
+// answers a bad argument; key patterns are read by the key search's own parser
+// (search/key_space.h).
+#pragma once
+
+#include <string>
+
+// S-box `box` (1 ... 8): "ddt" and "lat" as lessons/sbox_tables.h makes them (64 rows of 16), and
+// the facts about them, each a list of {"row", "column", "value"}: "singleBitToSingleBit",
+// "largestDifferences", "largestBiases".
+std::string SBoxTablesDocument(unsigned box);
+
+// What is behind one entry of a table (`table` "ddt" or "lat"): for the difference table the
+// pairs [x, x XOR dx, S(x), S(x XOR dx)] with S(x) XOR S(x XOR dx) = dy, as "pairs"; for the
+// linear table the inputs [x, S(x)] whose masked parities agree, as "inputs".
+std::string SBoxEntryDocument(unsigned box, const std::string& table, unsigned row,
+                              unsigned column);
+
+// The key and the block, and their complements, enciphered under the rotation table in force:
+// "first" and "second" as traces (document_parts.h), "difference" (the XOR of the outputs),
+// "holds", and "roundsComplemented" (16 booleans, lessons/complement.h).
+std::string ComplementDocument(const std::string& keyHex, const std::string& inputHex);
+
+// A key pattern (16 hexadecimal digits, '?' for an unknown one) as the key search reads it:
+// {"unknownBits", "keys", "limit"} where limit is the most unknown bits a key may have here, or
+// {"error": "length" | "character", "offset": the character at fault, from 0, "limit"}.
+std::string KeyPatternDocument(const std::string& pattern);
+
+// Double DES met in the middle (lessons/double_des.h) on one known pair, or two when plain2Hex and
+// cipher2Hex are given (both empty for none): "found" (pairs of keys in odd-parity form),
+// "forward", "backward", "tableEntries", "tableBytes", "bruteForce", "matches", "rejected".
+std::string DoubleDesDocument(const std::string& plainHex, const std::string& cipherHex,
+                              const std::string& plain2Hex, const std::string& cipher2Hex,
+                              const std::string& firstPattern, const std::string& secondPattern);
