@@ -17,6 +17,9 @@ const views = [
   { fragment: 'view=avalanche&flip=key:3', ready: (page) => page.getByRole('img', { name: /(不同的位数|differ after each round)[：:] ?\d/ }) },
   { fragment: 'view=search', ready: (page) => page.getByRole('button', { name: /^(搜索|Search)$/ }) },
   { fragment: 'view=key&key=0101010101010101', ready: (page) => page.getByRole('table', { name: /(的性质|^Facts of the key 0101010101010101)$/ }) },
+  { fragment: 'view=sbox&box=5&table=lat&cell=16,15', ready: (page) => page.getByRole('table', { name: /^S5[：:] ?a = 16/ }) },
+  { fragment: 'view=complement', ready: (page) => page.getByLabel('output (~K, ~B)', { exact: true }) },
+  { fragment: 'view=double', ready: (page) => page.getByRole('table', { name: /^(工作量与内存|Work and memory)$/ }) },
 ];
 
 async function whenDrawn(page, view) {
