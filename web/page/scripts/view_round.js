@@ -175,13 +175,13 @@
       const problem = MG.el('p', { class: 'view-message', role: 'alert', hidden: true });
       const title = MG.el('h2', { class: 'step-title' });
       const note = MG.el('p', { class: 'note' });
-      const before = MG.el('div');
+      const upperValues = MG.el('div');
       const sBoxes = MG.el('div', { class: 'sboxes' });
-      const after = MG.el('div');
+      const lowerValues = MG.el('div');
       const halves = MG.el('div');
       const schedule = MG.el('div');
       const content = MG.el('div', { class: 'round-layout' },
-        MG.el('div', { class: 'step-detail' }, before, sBoxes, after),
+        MG.el('div', { class: 'step-detail' }, upperValues, sBoxes, lowerValues),
         MG.el('div', { class: 'step-tables' }, halves, schedule));
       let scheduleOf = null; // the trace whose key schedule is shown
       root.append(controls, problem, title, note, content);
@@ -234,9 +234,9 @@
             trace.decrypt ? say('解密：第 i 轮使用 K17−i，轮密钥逆序。', 'Decrypting: round i uses K17−i, the round keys in reverse order.') : '',
             say('标红的位与上一步不同。', 'Bits in red differ from the step before.'),
           ].filter(Boolean).join(' ');
-          const [first, second] = detail(trace, state.round);
-          before.innerHTML = first;
-          after.innerHTML = second;
+          const [upper, lower] = detail(trace, state.round);
+          upperValues.innerHTML = upper;
+          lowerValues.innerHTML = lower;
           const inRound = state.round >= 1 && state.round <= 16;
           // Collapsed rather than hidden at IP and the output, so that their layout is kept and
           // the step into round 1 stays within a frame.
