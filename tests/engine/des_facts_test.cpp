@@ -24,6 +24,10 @@ TEST(DesFacts, ParityOfEveryByte) {
     EXPECT_EQ(fixed & 0xFE, value & 0xFE) << value;  // only the parity bit may change
   }
   for (unsigned bit = 1; bit <= 64; ++bit) EXPECT_EQ(IsParityBit(bit), bit % 8 == 0) << bit;
+  // A key held as a number, byte by byte: the worked example's key, and a key of zero bytes.
+  EXPECT_EQ(KeyWithOddParity(0x133457799BBCDFF0u), 0x133457799BBCDFF1u);
+  EXPECT_EQ(KeyWithOddParity(0x0000000000000000u), 0x0101010101010101u);
+  EXPECT_EQ(KeyWithOddParity(0xFFFFFFFFFFFFFFFFu), 0xFEFEFEFEFEFEFEFEu);
 }
 
 TEST(DesFacts, HexDigitValueOfEveryCharacter) {
