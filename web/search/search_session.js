@@ -143,6 +143,7 @@
     reset(search) {
       this.search = search;
       this.status = 'idle'; // idle, starting, running, stopping, stopped, done, failed
+      this.stopAsked = false;
       this.size = 0n;
       this.position = 0n; // where the search starts or continues: all below it has been tried
       this.from = 0n; // where it started
@@ -187,15 +188,17 @@
 
     // Continues a stopped search from its position, with options as start() takes them.
     async continue(options) {
-      if (this.status !== 'stopped' && this.status !== 'failed') return;
+      if (this.status !== 'stopped') return;
       this.options = options;
       await this.run();
     }
 
+    // Stops a search that runs or is starting, after the ranges out.
     stop() {
-      if (this.status !== 'running') return;
+      if (this.status !== 'running' && this.status !== 'starting') return;
+      this.stopAsked = true;
+      if (this.status === 'running') this.pool.stop();
       this.status = 'stopping';
-      this.pool.stop();
       this.onChange();
     }
 
@@ -223,6 +226,7 @@
       const search = this.search;
       const { workers, words } = this.options;
       this.status = 'starting';
+      this.stopAsked = false;
       this.failure = null;
       this.onChange();
       try {
@@ -243,14 +247,15 @@
         });
         this.size = ready.size;
         this.wordBits = ready.wordBits;
-        this.status = 'running';
+        this.status = this.stopAsked ? 'stopping' : 'running';
         this.runStart = performance.now();
         this.runEnd = null;
         this.runSearched = 0n;
         this.samples = [{ time: this.runStart, searched: 0n }];
         this.onChange();
-        const outcome = await this.pool.search(this.position, this.size,
-          (done) => this.rangeDone(done));
+        const searching = this.pool.search(this.position, this.size, (done) => this.rangeDone(done));
+        if (this.stopAsked) this.pool.stop(); // asked while the workers were set up
+        const outcome = await searching;
         this.runEnd = performance.now();
         this.position = outcome.reached;
         this.status = outcome.stopped ? 'stopped' : 'done';

@@ -95,7 +95,9 @@
           id: `search-${name}`, type: 'text', value: form[name], spellcheck: 'false',
           autocomplete: 'off', ...attributes,
           oninput: (event) => {
-            form[name] = event.target.value.trim();
+            // A key text's spaces are characters of the key; elsewhere they are left out.
+            const text = name === 'text' || name === 'characters';
+            form[name] = text ? event.target.value : event.target.value.trim();
             check();
           },
         });
@@ -224,7 +226,7 @@
           ((s.status === 'stopped' && JSON.stringify(s.search) === JSON.stringify(checked.search)) ||
             (s.status !== 'stopped' && checked.saved !== null));
         start.disabled = s.running || checked === null;
-        stop.disabled = s.status !== 'running';
+        stop.disabled = s.status !== 'running' && s.status !== 'starting';
         resume.disabled = !canContinue;
         for (const input of Object.values(ids)) input.disabled = s.running;
         problem.hidden = s.status !== 'failed';
