@@ -158,9 +158,6 @@ TEST(ProgramRunsTest, EveryHelpFitsAScreenAndShowsAnExample) {
       EXPECT_EQ(run.err, "");
       EXPECT_NE(run.out.find(language == "en" ? "Example" : "示例"), std::string::npos);
       EXPECT_NE(run.out.find("morrowgate-cli " + command), std::string::npos);
-      // The search's help is being cut down to these limits in a change of its own, which takes
-      // it out of this exception.
-      if (command == "search") continue;
       std::istringstream lines(run.out);
       std::size_t count = 0;
       for (std::string line; std::getline(lines, line); ++count) {
