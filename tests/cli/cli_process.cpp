@@ -8,14 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 std::vector<std::string> Words(const std::string& command) {
   std::istringstream words(command);
@@ -31,10 +28,6 @@ std::vector<std::string> ProgramWords(const std::string& variable = "MORROWGATE_
 
 void Check(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(std::string("cannot run morrowgate-cli: ") + what);
-}
-
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 }  // namespace
@@ -122,22 +115,14 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliRunOptions& op
     close(toChild[1]);
     inputOpen = false;
   }
-  const Clock::time_point start = Clock::now();
-  Clock::time_point interrupted{};
-  const bool interrupts = options.interruptAfterSeconds > 0;
   bool outOpen = true, errOpen = true;
   while (outOpen || errOpen) {
     pollfd fds[3] = {{outOpen ? fromOut[0] : -1, POLLIN, 0},
                      {errOpen ? fromErr[0] : -1, POLLIN, 0},
                      {inputOpen ? toChild[1] : -1, POLLOUT, 0}};
-    // Woken every 20 ms while an interrupt is still to be sent or a watch is kept.
-    poll(fds, 3, (interrupts && interrupted == Clock::time_point{}) || options.watch ? 20 : -1);
+    // Woken every 20 ms while a watch is kept.
+    poll(fds, 3, options.watch ? 20 : -1);
     if (options.watch) options.watch(child, run, options.errorOnTerminal ? fromErr[0] : -1);
-    if (interrupts && interrupted == Clock::time_point{} &&
-        SecondsSince(start) >= options.interruptAfterSeconds) {
-      kill(child, SIGINT);
-      interrupted = Clock::now();
-    }
     char buffer[65536];
     for (int i = 0; i < 2; ++i) {
       if (fds[i].revents == 0) continue;
@@ -162,7 +147,6 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliRunOptions& op
   close(fromErr[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (interrupted != Clock::time_point{}) run.secondsToExit = SecondsSince(interrupted);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return run;
 }

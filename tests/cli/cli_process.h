@@ -9,10 +9,9 @@
 #include <vector>
 
 struct CliRun {
-  int exitCode = -1;         // 128 + the signal's number when a signal ended the program
-  std::string out;           // standard output, bytes as written
-  std::string err;           // standard error
-  double secondsToExit = 0;  // from the interrupt to the program's end, when one was sent
+  int exitCode = -1;  // 128 + the signal's number when a signal ended the program
+  std::string out;    // standard output, bytes as written
+  std::string err;    // standard error
 };
 
 struct CliRunOptions {
@@ -21,7 +20,6 @@ struct CliRunOptions {
   std::vector<std::string> environment;  // NAME=VALUE entries over the English locale
   bool errorOnTerminal = false;          // standard error on a pseudo-terminal instead of a pipe
   std::string outputFile;  // when set, standard output goes to this file and out stays empty
-  double interruptAfterSeconds = 0;    // when positive, SIGINT this long after the start
   unsigned short terminalColumns = 0;  // of that pseudo-terminal; 0 for the system's default
   // Called every 20 ms while the program runs, with its process id, what it has written so far
   // and standard error's terminal (-1 for a pipe): to signal it or resize the terminal when a
@@ -38,7 +36,7 @@ struct CliRunOptions {
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input = "",
               const std::vector<std::string>& environment = {});
 
-// The same, with standard error on a terminal or an interrupt when the options say so.
+// The same, with standard error on a terminal, a watch and the rest when the options say so.
 CliRun RunCli(const std::vector<std::string>& arguments, const CliRunOptions& options);
 
 // The command in the environment variable, split into words; empty when it is unset.
