@@ -95,14 +95,7 @@ std::string SampleTalliesDocument(const std::string& target, unsigned bit, unsig
     return ErrorDocument("plain or key, a bit from 1 to 64, a count of samples and a seed");
   }
   PanelKeysKept kept;
-  SampleSource source(seedValue);
-  SpreadCounter counter;
-  for (unsigned sample = 0; sample < samples; ++sample) {
-    const BlockBytes key = source.NextBlock();
-    const BlockBytes block = source.NextBlock();
-    counter.Add(SpreadOfFlip(key, block, *flip, bit));
-  }
-  const SpreadTallies tallies = counter.Tallies();
+  const SpreadTallies tallies = TallyFlips({}, {}, *flip, {bit}, samples, seedValue).tallies;
   json rounds = json::array();
   for (const Tally& tally : tallies.rounds) rounds.push_back(TallyJson(tally));
   return json{{"rounds", rounds}, {"output", TallyJson(tallies.output)}}.dump();
