@@ -112,8 +112,8 @@
 
   function redrawAll() {
     MG.setLanguage(state.lang);
-    document.title = MG.say('Morrowgate：DES 逐轮演示', 'Morrowgate: DES round by round');
-    byId('subtitle').textContent = MG.say('DES 逐轮演示', 'DES round by round');
+    document.title = MG.say('Morrowgate：DES 教学演示', 'Morrowgate: DES to look at');
+    byId('subtitle').textContent = MG.say('DES 教学演示', 'DES to look at');
     const language = byId('language');
     language.textContent = state.lang === 'en' ? '中文' : 'English';
     language.lang = state.lang === 'en' ? 'zh-CN' : 'en';
