@@ -13,7 +13,7 @@ max_len=5000
 
 mkdir -p "$build"
 if ! { cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ &&
-  cmake --build "$build" -j "$(nproc)"; } >"$build/build.log" 2>&1; then
+  cmake --build "$build" -j "${MORROWGATE_JOBS:-$(nproc)}"; } >"$build/build.log" 2>&1; then
   cat "$build/build.log"
   echo "fuzz targets did not build"
   exit 1

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build and the tests need, and the zh_CN.UTF-8 locale under
 # which Wine runs the program in code page 936. Only what is missing is installed.
-# Usage: source scripts/setup.sh; need_packages run|test|browser|web|slurm
+# Usage: source scripts/setup.sh; need_packages native|run|test|browser|web|slurm
 
 run_packages=(cmake g++ make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 xvfb x11-utils
   fonts-wqy-microhei locales imagemagick libcli11-dev nlohmann-json3-dev)
-test_packages=("${run_packages[@]}" libgtest-dev libssl-dev libbenchmark-dev clang
-  libclang-rt-dev g++-mingw-w64-i686)
+# The native build and its unit tests, the inner loop.
+native_packages=(cmake g++ make locales libcli11-dev nlohmann-json3-dev libgtest-dev libssl-dev
+  libbenchmark-dev)
+test_packages=("${run_packages[@]}" "${native_packages[@]}" clang libclang-rt-dev
+  g++-mingw-w64-i686)
 # The browser tests' Chromium, and a font for the page's Chinese texts in its screenshots.
 browser_packages=(chromium fonts-wqy-microhei)
 # The page's build: emscripten for the module, the JSON library's headers, Python for the one file.

@@ -1,18 +1,71 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the native unit tests, the same tests under AddressSanitizer
-# and UndefinedBehaviorSanitizer, the Windows program cross-built for 64 and 32 bits, the fuzz
-# targets, and the end-to-end tests that drive the program under Wine on a virtual display.
-# Installs the Debian packages it needs when they are missing. A second run in the same checkout
-# waits for the first. Usage: bash scripts/test.sh
+# Builds and runs the tests in stages: the native unit tests, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, a search on a Slurm cluster, the Windows program
+# cross-built for 64 and 32 bits, the fuzz targets, the end-to-end tests that drive the program
+# under Wine on a virtual display, and the page's tests. Each stage builds what it runs, so that it
+# can run alone. Installs the Debian packages the stages need when they are missing. A second run
+# in the same checkout waits for the first.
+# Usage: bash scripts/test.sh              every stage, in order (what CI runs)
+#        bash scripts/test.sh quick        the inner loop: the native build and its unit tests
+#        bash scripts/test.sh STAGE...     the stages named, in the order given
+#        bash scripts/test.sh --list       each stage's short name and title, one a line
+# MORROWGATE_JOBS sets the builds' parallel jobs (the number of processors by default).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
+
+# The stages in the order of the whole run: short name, title, the function that runs it.
+stage_names=(native sanitize slurm windows fuzz wine codepage browser wasm)
+declare -A stage_titles=(
+  [native]="native unit tests"
+  [sanitize]="unit tests under ASan and UBSan"
+  [slurm]="a sharded search on a Slurm cluster of its own"
+  [windows]="Windows builds, 64-bit and 32-bit"
+  [fuzz]="fuzz targets, 30 s each"
+  [wine]="end-to-end tests under Wine"
+  [codepage]="the page's code page 936 table"
+  [browser]="browser tests"
+  [wasm]="the key search's circuit as WebAssembly, under Node"
+)
+declare -A stage_functions=(
+  [native]=native_tests
+  [sanitize]=sanitized_tests
+  [slurm]=slurm_search
+  [windows]=windows_builds
+  [fuzz]=fuzz_targets
+  [wine]=end_to_end_tests
+  [codepage]=code_page_table
+  [browser]=browser_tests
+  [wasm]=wasm_kernels
+)
+
+if [[ "${1:-}" == --list ]]; then
+  for name in "${stage_names[@]}"; do printf '%s\t%s\n' "$name" "${stage_titles[$name]}"; done
+  exit 0
+fi
+chosen=("$@")
+((${#chosen[@]})) || chosen=("${stage_names[@]}")
+for index in "${!chosen[@]}"; do
+  [[ "${chosen[$index]}" == quick ]] && chosen[$index]=native
+  if [[ -z "${stage_titles[${chosen[$index]}]:-}" ]]; then
+    echo "No stage is called ${chosen[$index]}; the stages are quick (the same as native) and" \
+      "${stage_names[*]}" >&2
+    exit 2
+  fi
+done
+
 source scripts/build_lock.sh
 hold_build_folder "$@"
 source scripts/setup.sh
 source scripts/windows_build.sh
-need_packages test
-jobs="$(nproc)"
+# The native stage needs only the native build's packages; any other stage needs the rest too.
+if [[ "${chosen[*]}" == native ]]; then
+  need_packages native
+else
+  need_packages test
+fi
+jobs="${MORROWGATE_JOBS:-$(nproc)}"
+export MORROWGATE_JOBS="$jobs"
 
 passed=()
 failed=()
@@ -37,9 +90,16 @@ stage() {
   fi
 }
 
-native_tests() {
+# native_build [TARGET...]: the native Release build, of the targets named or of everything.
+native_build() {
+  local targets=()
+  (($#)) && targets=(--target "$@")
   cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build/native -j "$jobs"
+  cmake --build build/native -j "$jobs" "${targets[@]}"
+}
+
+native_tests() {
+  native_build
   ctest --test-dir build/native --output-on-failure --no-tests=error -j "$jobs"
 }
 
@@ -82,9 +142,20 @@ check_system_dlls_only() {
   fi
 }
 
+slurm_search() {
+  native_build morrowgate-cli
+  bash scripts/slurm/test_cluster.sh
+}
+
+fuzz_targets() {
+  bash fuzz/run_all.sh 30
+}
+
 # The driver works the real program under Wine, in a private prefix and on a virtual display of
 # its own; the stage's subshell ends both when it exits, whatever the outcome.
 end_to_end_tests() {
+  build_for_windows x86_64 build/windows
+  native_build cli_end_to_end_tests search_cli_tests
   source scripts/wine_env.sh
   MORROWGATE_OWN_DISPLAY=1 start_wine_session "$root/build/windows" Default
   # The console program, morrowgate-cli.exe, in the cases of the native suite that have "Wine" in
@@ -117,21 +188,16 @@ browser_tests() {
     echo "The browser tests need Node.js 20 or later with npm on PATH" >&2
     return 1
   }
-  cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build/native -j "$jobs" --target morrowgate-cli fips_trace
+  native_build morrowgate-cli fips_trace
   bash scripts/web.sh --build
   (cd web && npm ci --no-audit --no-fund && npm test)
 }
 
-stage "native unit tests" native_tests
-stage "unit tests under ASan and UBSan" sanitized_tests
-stage "a sharded search on a Slurm cluster of its own" bash scripts/slurm/test_cluster.sh
-stage "Windows builds, 64-bit and 32-bit" windows_builds
-stage "fuzz targets, 30 s each" bash fuzz/run_all.sh 30
-stage "end-to-end tests under Wine" end_to_end_tests
-stage "the page's code page 936 table" code_page_table
-stage "browser tests" browser_tests
-stage "the key search's circuit as WebAssembly, under Node" bash web/search/test_kernels_wasm.sh
+wasm_kernels() {
+  bash web/search/test_kernels_wasm.sh
+}
+
+for name in "${chosen[@]}"; do stage "${stage_titles[$name]}" "${stage_functions[$name]}"; done
 
 echo "stages: ${#passed[@]} passed, ${#failed[@]} failed"
 for name in "${failed[@]}"; do echo "failed stage: $name"; done

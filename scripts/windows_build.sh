@@ -8,5 +8,5 @@ build_for_windows() {
   (($#)) && targets=(--target "$@")
   cmake -S . -B "$build_dir" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-w64-$arch.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"
+  cmake --build "$build_dir" -j "${MORROWGATE_JOBS:-$(nproc)}" "${targets[@]}"
 }
