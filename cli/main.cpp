@@ -14,6 +14,7 @@
 #include "cli/platform.h"
 #include "cli/standard_streams.h"
 #include "cli/usage_error.h"
+#include "morrowgate_version.h"
 
 namespace {
 
@@ -71,10 +72,18 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments = CommandLineArguments(argc, argv);
   SetLanguage(LanguageOfRun(arguments));
 
-  CLI::App app(Say("The DES teaching engine of Morrowgate on the command line. Each subcommand has "
-                   "its own --help.",
-                   "Morrowgate 的 DES 教学引擎的命令行版本。每个子命令都有自己的 --help。"),
-               "morrowgate-cli");
+  // The help names the version in its first line, and leaves --version out of its list of options
+  // so that the whole help still fits a screen of 24 lines.
+  const std::string version = MORROWGATE_VERSION;
+  CLI::App app(
+      Say("Morrowgate " + version +
+              ": the DES teaching engine on the command line. Each subcommand has its own "
+              "--help.",
+          "Morrowgate " + version + "：DES 教学引擎的命令行版本。每个子命令都有自己的 --help。"),
+      "morrowgate-cli");
+  // Ahead of the listed options: the help formatter ends every group but the last one of the
+  // command with an empty line, and this group is not shown.
+  app.set_version_flag("--version", "morrowgate-cli " + version)->group("");
   LabelHelp(app);
   app.set_help_flag("-h,--help", Say("this help", "显示本帮助"));
   app.require_subcommand(1);
@@ -95,6 +104,9 @@ int main(int argc, char** argv) {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
     std::cout << ConsoleText(app.help());
+    return CheckedOutput(kExitSuccess);
+  } catch (const CLI::CallForVersion& printed) {
+    std::cout << printed.what() << '\n';
     return CheckedOutput(kExitSuccess);
   } catch (const CLI::ParseError& error) {
     return ReportBadInput(ParserMessage(app, error));

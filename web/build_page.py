@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the page as one self-contained file: the template web/page/index.html with the styles,
-the module (built with -sSINGLE_FILE, the WebAssembly inside as base64) and the page's scripts put
-in place, so that nothing is fetched and the file works opened straight from the disk.
+the module (built with -sSINGLE_FILE, the WebAssembly inside as base64), the page's scripts and the
+release's version (the repository's VERSION file, for the footer) put in place, so that nothing is
+fetched and the file works opened straight from the disk.
 
 Usage: build_page.py MODULE_JS OUTPUT_HTML [VIEW_SCRIPT...]
 
@@ -11,6 +12,7 @@ import pathlib
 import sys
 
 PAGE = pathlib.Path(__file__).resolve().parent / "page"
+VERSION = PAGE.parent.parent / "VERSION"
 # The page's scripts in the order they run: helpers, state, registry and engine first, then one
 # file per view (the tabs follow this order), and the shell that starts the page last.
 SCRIPTS = [
@@ -34,6 +36,7 @@ def main(module_js, output, view_scripts):
         "/* styles */": (PAGE / "styles.css").read_text(encoding="utf-8"),
         "/* module */": pathlib.Path(module_js).read_text(encoding="utf-8"),
         "/* scripts */": scripts,
+        "/* version */": VERSION.read_text(encoding="utf-8").strip(),
     }
     for marker, text in parts.items():
         if page.count(marker) != 1:

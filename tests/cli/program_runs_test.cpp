@@ -100,7 +100,7 @@ const std::map<std::string, std::vector<std::vector<std::string>>>& WritingRuns(
 // A full disk (/dev/full refuses every write): every subcommand says that its result was lost
 // and ends with exit code 3, which is neither success nor "nothing found".
 TEST(ProgramRunsTest, EveryCommandFailsWhenItsOutputCannotBeWritten) {
-  std::vector<std::vector<std::string>> runs = {{"--help"}, {"encrypt", "--help"}};
+  std::vector<std::vector<std::string>> runs = {{"--help"}, {"--version"}, {"encrypt", "--help"}};
   for (const CommandRow& row : Commands()) {
     const auto found = WritingRuns().find(row.name);
     ASSERT_NE(found, WritingRuns().end()) << "no run of " << row.name << " in WritingRuns()";
@@ -116,6 +116,23 @@ TEST(ProgramRunsTest, EveryCommandFailsWhenItsOutputCannotBeWritten) {
     EXPECT_EQ(run.err.rfind("error: standard output", 0), 0u)
         << CliCommandLine(arguments) << run.err;
     EXPECT_NE(run.err.find("No space left on device\n"), std::string::npos) << run.err;
+  }
+}
+
+// --version, and the first line of the help, name the release that the repository's VERSION file
+// holds, in either language.
+TEST(ProgramRunsTest, TheVersionIsTheReleasesAlsoUnderWine) {
+  std::ifstream file(MORROWGATE_SOURCE_DIR "/VERSION");
+  std::string version;
+  std::getline(file, version);
+  ASSERT_FALSE(version.empty());
+  for (const std::string language : {"en", "zh"}) {
+    SCOPED_TRACE(language);
+    const CliRun run = Succeeds({"--version", "--lang", language});
+    EXPECT_EQ(run.out, "morrowgate-cli " + version + "\n");
+    EXPECT_EQ(run.err, "");
+    const std::string help = Succeeds({"--help", "--lang", language}).out;
+    EXPECT_EQ(help.rfind("Morrowgate " + version, 0), 0u) << help;
   }
 }
 
