@@ -15,6 +15,21 @@ const Choices<void (*)()>& Rules() {
   return rules;
 }
 
+// The rules of every --rules given, in order, each text split at its commas. An empty name is kept,
+// for its message: CLI11's own splitting drops it, and an option left with no value at all then
+// takes the argument after it.
+void KeepRules(std::vector<std::string>& rules, const std::vector<std::string>& texts) {
+  rules.clear();
+  for (const std::string& text : texts) {
+    for (std::size_t begin = 0;;) {
+      const std::size_t comma = text.find(',', begin);
+      rules.push_back(text.substr(begin, comma - begin));
+      if (comma == std::string::npos) break;
+      begin = comma + 1;
+    }
+  }
+}
+
 }  // namespace
 
 bool CommonOptions::KeyGiven() const {
@@ -60,10 +75,11 @@ void AddCommonOptions(CLI::App& app, CommonOptions& common) {
       app.add_option("--key-hex", common.keyHex,
                      Say("the key as 16 hexadecimal digits", "密钥，16 个十六进制数字"))
           ->type_name("HEX");
-  app.add_option("--rules", common.rules,
-                 Say("rules applied in order to the rotation table: reverse, swap",
-                     "依次作用于移位表的规则：reverse（倒序）、swap（前后两半交换）"))
-      ->delimiter(',')
+  app.add_option_function<std::vector<std::string>>(
+         "--rules",
+         [&common](const std::vector<std::string>& texts) { KeepRules(common.rules, texts); },
+         Say("rules applied in order to the rotation table: reverse, swap",
+             "依次作用于移位表的规则：reverse（倒序）、swap（前后两半交换）"))
       ->type_name(Rules().TypeName())
       // One line in the help, as it is written: the names, comma-separated.
       ->option_text("reverse,swap");

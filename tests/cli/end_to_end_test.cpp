@@ -135,6 +135,9 @@ std::vector<CliCase> Cases() {
        Line(Hex(FipsDes(key, kReversedShiftSchedule).Encrypt(plain))), ""},
       {"EncryptUnderBothRules", with({"encrypt", "--rules", "swap,reverse"}), 0,
        Line(Hex(FipsDes(key, kReversedAndSwappedShiftSchedule).Encrypt(plain))), ""},
+      {"RulesGivenTwiceApplyInOrder",
+       with({"encrypt", "--rules", "reverse", "--rules", "reverse,swap"}), 0,
+       Line(Hex(FipsDes(key, kSwappedShiftSchedule).Encrypt(plain))), ""},
       {"DecryptGivesRawBytes",
        {"decrypt", "--key-hex", kKey, "--hex", Hex(helloCipher)},
        0,
@@ -288,6 +291,11 @@ std::vector<CliCase> Cases() {
                "error: --hex: 8192 bytes, but the engine takes at most 8191"),
       BadInput("UnknownRule", with({"encrypt", "--rules", "reverse,flip"}),
                "error: --rules: 'flip' is not reverse or swap"),
+      // A rule with no name is refused, and does not take the argument after it as its value.
+      BadInput("RuleWithNoName", with({"encrypt", "--rules", ","}),
+               "error: --rules: '' is not reverse or swap\n"),
+      BadInput("RuleWithNoNameBetweenTwo", with({"encrypt", "--rules", "reverse,,swap"}),
+               "error: --rules: '' is not reverse or swap\n"),
       UnderWine(
           BadInput("UnknownSubcommand", {"frobnicate"},
                    "error: unknown subcommand 'frobnicate' (the subcommands are encrypt, decrypt")),
