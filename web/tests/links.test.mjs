@@ -12,7 +12,13 @@ const roundStates = [
   { key: '0E329232EA6D0D73', input: '8787878787878787', round: 0, rules: 'swap' },
   { key: 'A1B2C3D4E5F60718', input: '00FF00FF12345678', round: 17, rules: 'reverse,swap', decrypt: true },
   { key: '3B3898371520F75E', input: '922FB510C71F436E', round: 12, rules: 'reverse', decrypt: true },
+  // Each rule is applied in turn to the table, as --rules does: a rule given twice undoes itself.
+  { key: '133457799BBCDFF1', input: '0123456789ABCDEF', round: 5, rules: 'reverse,reverse' },
+  { key: '0E329232EA6D0D73', input: '8787878787878787', round: 9, rules: 'swap,reverse,swap' },
 ];
+
+// Whether a list of rules leaves the rule in force: an odd number of times given.
+const inForce = (rules, rule) => rules.split(',').filter((given) => given === rule).length % 2 === 1;
 
 // The settings and the stepper as they show the state.
 async function expectSettings(page, { key, input, round, rules = '', decrypt = false }) {
@@ -21,8 +27,8 @@ async function expectSettings(page, { key, input, round, rules = '', decrypt = f
     assert.equal(await page.getByRole('textbox', { name: '密钥（十六进制）' }).inputValue(), key);
     assert.equal(await page.getByRole('textbox', { name: '输入分组（十六进制）' }).inputValue(), input);
     assert.equal(await checkbox('解密').isChecked(), decrypt);
-    assert.equal(await checkbox('逆序').isChecked(), rules.includes('reverse'));
-    assert.equal(await checkbox('前后调换').isChecked(), rules.includes('swap'));
+    assert.equal(await checkbox('逆序').isChecked(), inForce(rules, 'reverse'));
+    assert.equal(await checkbox('前后调换').isChecked(), inForce(rules, 'swap'));
     assert.equal(await page.getByRole('slider', { name: '轮' }).inputValue(), String(round));
     assert.equal(await page.getByRole('link', { name: '逐轮演示' }).getAttribute('aria-current'), 'page');
   });

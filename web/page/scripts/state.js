@@ -60,8 +60,10 @@
         case 'rules': {
           const rules = value === '' ? [] : value.split(',');
           if (rules.every((rule) => rule === 'reverse' || rule === 'swap')) {
-            state.reverse = rules.includes('reverse');
-            state.swap = rules.includes('swap');
+            // Each rule in turn changes the table, as --rules applies them: a rule given twice
+            // undoes itself, and the two rules give the same table in either order.
+            state.reverse = rules.filter((rule) => rule === 'reverse').length % 2 === 1;
+            state.swap = rules.filter((rule) => rule === 'swap').length % 2 === 1;
           } else {
             bad.push(name);
           }
