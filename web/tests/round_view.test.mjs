@@ -1,7 +1,9 @@
 // The round view shows every value of a block at its step, found by accessible name: the published
 // worked example, and under every rotation table and in both directions the test kit's DES written
 // from FIPS 46-3 (fips_trace), which shares no code with the engine that the page runs.
+import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { eventually } from './support/guarded_page.mjs';
 import { fipsTrace, workedExample } from './support/native.mjs';
 import { describeEachWay } from './support/page_ways.mjs';
 import { expectRound, roundLink, workedExampleSteps } from './support/round_view.mjs';
@@ -43,6 +45,30 @@ describeEachWay('the round view', ({ open }) => {
         await expectRound(page, steps, 0, testCase);
         await page.keyboard.press('End');
         await expectRound(page, steps, 17, testCase);
+      });
+    });
+  }
+});
+
+// Every way of leaving the play stops it, and the play button then offers to play again.
+const playStoppers = [
+  ['Forward', (page) => page.getByRole('button', { name: '下一步', exact: true }).click()],
+  ['Back', (page) => page.getByRole('button', { name: '上一步', exact: true }).click()],
+  ['First', (page) => page.getByRole('button', { name: '开始', exact: true }).click()],
+  ['Last', (page) => page.getByRole('button', { name: '结束', exact: true }).click()],
+  ['the slider', (page) => page.getByRole('slider', { name: '轮' }).fill('9')],
+  ['a bad key', (page) => page.getByRole('textbox', { name: '密钥（十六进制）' }).fill('133457799BBCDFFX')],
+];
+
+describeEachWay('the round view\'s play button', ({ open }) => {
+  for (const [way, stopPlay] of playStoppers) {
+    test(`Play turns to Pause, and back to Play after ${way}`, async () => {
+      await open(roundLink({ key: '133457799BBCDFF1', input: '0123456789ABCDEF', round: 0 }), async (page) => {
+        const play = page.locator('button.play');
+        await play.click();
+        await eventually(async () => assert.equal(await play.textContent(), '暂停'));
+        await stopPlay(page);
+        await eventually(async () => assert.equal(await play.textContent(), '播放'));
       });
     });
   }

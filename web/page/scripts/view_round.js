@@ -154,9 +154,11 @@
       let timer = null;
       let tables = null;
       const setStep = (step) => page.set({ round: Math.max(0, Math.min(MG.lastRound, step)) });
+      // Every way of stepping ends the play, and the button then offers to play again.
       const stop = () => {
         clearInterval(timer);
         timer = null;
+        drawPlay();
       };
       const button = (text, action) => MG.el('button', { type: 'button', onclick: action }, text);
       const first = button(say('开始', 'First'), () => { stop(); setStep(0); });
@@ -195,10 +197,9 @@
             const round = page.state().round;
             if (round >= MG.lastRound) stop();
             else setStep(round + 1);
-            drawPlay();
           }, playInterval);
+          drawPlay();
         }
-        drawPlay();
       }
       function drawPlay() {
         play.textContent = timer ? say('暂停', 'Pause') : say('播放', 'Play');
@@ -258,7 +259,6 @@
           if (event.key in moves) {
             event.preventDefault();
             stop();
-            drawPlay();
             setStep(moves[event.key]);
           } else if (event.key === ' ' && event.target === document.body) {
             event.preventDefault();
