@@ -1,8 +1,10 @@
 #include "web/module/lesson_documents.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <system_error>
 
 #include "engine/des_tables.h"
 #include "lessons/avalanche.h"
@@ -88,10 +90,13 @@ std::string SpreadDocument(const std::string& keyHex, const std::string& inputHe
 std::string SampleTalliesDocument(const std::string& target, unsigned bit, unsigned samples,
                                   const std::string& seed) {
   const auto flip = TargetOf(target);
-  char* end = nullptr;
-  const unsigned long long seedValue = std::strtoull(seed.c_str(), &end, 10);
+  // A decimal number of 64 bits, as the CLI's --seed takes it; a larger one is refused, not cut.
+  std::uint64_t seedValue = 0;
+  const char* const seedEnd = seed.data() + seed.size();
+  const auto [parsedTo, parseError] = std::from_chars(seed.data(), seedEnd, seedValue);
   if (!flip || bit < 1 || bit > kBlockBits || samples == 0 || seed.empty() ||
-      seed.find_first_not_of("0123456789") != std::string::npos || *end != '\0') {
+      seed.find_first_not_of("0123456789") != std::string::npos || parseError != std::errc() ||
+      parsedTo != seedEnd) {
     return ErrorDocument("plain or key, a bit from 1 to 64, a count of samples and a seed");
   }
   PanelKeysKept kept;

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { eventually } from './support/guarded_page.mjs';
-import { cliJson } from './support/native.mjs';
+import { cli, cliJson } from './support/native.mjs';
 import { describeEachWay } from './support/page_ways.mjs';
 
 const bitName = { plain: '明文', key: '密钥' };
@@ -52,22 +52,54 @@ describeEachWay('the avalanche view', ({ open }) => {
     });
   }
 
+  // The tallies the page shows for a count and a seed, once it shows them.
+  async function sampledRows(page, samples, seed) {
+    await page.getByRole('textbox', { name: '样本数 N', exact: true }).fill(String(samples));
+    await page.getByRole('textbox', { name: '种子', exact: true }).fill(seed);
+    await page.getByRole('button', { name: '运行', exact: true }).click();
+    const table = page.getByRole('table', { name: `${samples} 组随机密钥和分组（种子 ${seed}）` });
+    await eventually(async () => assert.equal(await table.count(), 1));
+    return table.locator('tbody tr').evaluateAll((trs) =>
+      trs.map((tr) => [...tr.children].map((cell) => cell.textContent.trim())));
+  }
+
+  function expectTallies(rows, expected) {
+    const tallies = [...expected.rounds, expected.output];
+    assert.equal(rows.length, 17);
+    rows.forEach(([, mean, min, max], i) => {
+      assert.deepEqual([Number(mean), Number(min), Number(max)],
+        [Number(tallies[i].mean.toFixed(2)), tallies[i].min, tallies[i].max], `row ${i + 1}`);
+    });
+  }
+
   test('over random keys and blocks from a seed: the mean, minimum and maximum per round', async () => {
     const expected = cliJson(['avalanche', '--flip', 'key:20', '--samples', '40', '--seed', '7', '--rules', 'swap']);
     await open('view=avalanche&rules=swap&flip=key:20', async (page) => {
-      await page.getByRole('textbox', { name: '样本数 N', exact: true }).fill('40');
-      await page.getByRole('textbox', { name: '种子', exact: true }).fill('7');
+      expectTallies(await sampledRows(page, 40, '7'), expected);
+    });
+  });
+
+  // The seeds the CLI takes, the whole 64-bit range written with any number of digits, and the
+  // first it refuses.
+  const largestSeed = String(2n ** 64n - 1n);
+  const tooLargeSeed = String(2n ** 64n);
+  test(`seeds as the CLI takes them: ${largestSeed}, 7 with leading zeros, not ${tooLargeSeed}`, async () => {
+    await open('view=avalanche&flip=plain:3', async (page) => {
+      for (const seed of [largestSeed, '0000000000000000000000007']) {
+        expectTallies(await sampledRows(page, 5, seed),
+          cliJson(['avalanche', '--flip', 'plain:3', '--samples', '5', '--seed', seed]));
+      }
+      assert.throws(() => cli(['avalanche', '--flip', 'plain:3', '--samples', '5', '--seed', tooLargeSeed]),
+        'the CLI refuses the seed');
+      const seedField = page.getByRole('textbox', { name: '种子', exact: true });
+      await seedField.fill(tooLargeSeed);
       await page.getByRole('button', { name: '运行', exact: true }).click();
-      const table = page.getByRole('table', { name: '40 组随机密钥和分组（种子 7）' });
-      await eventually(async () => assert.equal(await table.count(), 1));
-      const rows = await table.locator('tbody tr').evaluateAll((trs) =>
-        trs.map((tr) => [...tr.children].map((cell) => cell.textContent.trim())));
-      const tallies = [...expected.rounds, expected.output];
-      assert.equal(rows.length, 17);
-      rows.forEach(([, mean, min, max], i) => {
-        assert.deepEqual([Number(mean), Number(min), Number(max)],
-          [Number(tallies[i].mean.toFixed(2)), tallies[i].min, tallies[i].max], `row ${i + 1}`);
-      });
+      await eventually(async () => assert.equal(await seedField.getAttribute('aria-invalid'), 'true'));
+      assert.equal(await page.getByRole('table', { name: /组随机密钥和分组/ }).count(), 0);
+      // The module behind the view refuses it too, rather than taking the largest seed for it.
+      const answer = await page.evaluate((seed) => MG.engine.sampleTallies(
+        { reverse: false, swap: false }, { target: 'plain', bit: 3 }, 5, seed), tooLargeSeed);
+      assert.ok(answer.error, `the module answers ${JSON.stringify(answer).slice(0, 80)}`);
     });
   });
 });

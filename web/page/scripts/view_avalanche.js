@@ -6,6 +6,7 @@
   'use strict';
   const { say, escape, bitGrid } = MG;
   const sampleLimit = 100000;
+  const largestSeed = 2n ** 64n - 1n;
 
   // hex with bit `bit` (1 ... 64, the most significant bit of the first byte is 1) inverted.
   function flipped(hex, bit) {
@@ -96,9 +97,11 @@
         const count = /^[0-9]+$/.test(samples.value) ? Number(samples.value) : NaN;
         MG.fieldMessage(samples, count >= 1 && count <= sampleLimit ? null
           : say(`样本数是 1 到 ${sampleLimit} 的整数`, `the count is a whole number from 1 to ${sampleLimit}`));
-        MG.fieldMessage(seed, /^[0-9]{1,19}$/.test(seed.value) ? null
-          : say('种子是不超过 19 位的十进制整数', 'the seed is a decimal number of at most 19 digits'));
-        if (!(count >= 1 && count <= sampleLimit) || !/^[0-9]{1,19}$/.test(seed.value)) return draw();
+        // Any decimal number of 64 bits, as the command line's --seed takes it.
+        const seedGood = /^[0-9]+$/.test(seed.value) && BigInt(seed.value) <= largestSeed;
+        MG.fieldMessage(seed, seedGood ? null
+          : say(`种子是 0 到 ${largestSeed} 之间的十进制整数`, `the seed is a decimal number from 0 to ${largestSeed}`));
+        if (!(count >= 1 && count <= sampleLimit) || !seedGood) return draw();
         if (!flip) {
           MG.fieldMessage(samples, say('请先点选要翻转的一位', 'Choose the bit to flip first'));
           return draw();
