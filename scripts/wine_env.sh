@@ -27,7 +27,7 @@ start_wine_session() {
     echo "The display $DISPLAY cannot be opened: no X server answers there" >&2
     return 1
   fi
-  [[ -f "$WINEPREFIX/system.reg" ]] || wineboot -i >/dev/null 2>&1
+  prepare_prefix
   if [[ -n "$desktop" ]]; then
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d "$desktop" /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$desktop" /d 1024x768 /f >/dev/null 2>&1
@@ -42,6 +42,32 @@ start_wine_session() {
   # open: let that be a registry query writing to /dev/null.
   wineserver -p
   wine reg query 'HKCU\Software\Wine\Explorer' >/dev/null 2>&1 || true
+}
+
+# A prefix works with the Wine installation that made it. Once Wine's 32-bit loader is added (or
+# removed), Debian's wine starts another loader, which cannot use the old prefix ("could not load
+# kernel32.dll"): the prefix records the installation that made it and is made anew when that
+# changes.
+prepare_prefix() {
+  local installation made_by="$WINEPREFIX/morrowgate-wine-installation"
+  installation="$(wine_installation)"
+  if [[ -f "$WINEPREFIX/system.reg" ]] && [[ "$(cat "$made_by" 2>/dev/null)" == "$installation" ]]; then
+    return
+  fi
+  wineserver -k >/dev/null 2>&1 || true
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1
+  echo "$installation" >"$made_by"
+}
+
+# Wine's version and the loaders it may start.
+wine_installation() {
+  wine --version
+  local loader
+  for loader in /usr/lib/wine/wine /usr/lib/wine/wine64; do
+    if [[ -x "$loader" ]]; then echo "$loader"; fi
+  done
 }
 
 # Xvfb picks a free display number itself and writes it, once it listens, to the file given as
