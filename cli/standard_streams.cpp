@@ -112,6 +112,9 @@ constexpr DWORD kError = STD_ERROR_HANDLE;
 
 void UseBinaryInput() { _setmode(_fileno(stdin), _O_BINARY); }
 
+// Windows has no such signal: a write to a pipe whose reader has gone fails with an error.
+void LetBrokenPipesFailWrites() {}
+
 // A label's bytes for a handle that is not a console.
 std::string HandleText(const std::string& utf8) {
   return Narrow(Wide(utf8.data(), utf8.size(), CP_UTF8), CP_ACP);
@@ -124,6 +127,7 @@ std::string HandleText(const std::string& utf8) {
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -160,6 +164,10 @@ constexpr int kOutput = 1;
 constexpr int kError = 2;
 
 void UseBinaryInput() {}
+
+// A write to a pipe whose reader has gone raises SIGPIPE, which would end the program without a
+// word; ignored, the write fails with EPIPE, and the run says that its output was lost.
+void LetBrokenPipesFailWrites() { std::signal(SIGPIPE, SIG_IGN); }
 
 std::string HandleText(const std::string& utf8) { return utf8; }
 
@@ -220,6 +228,7 @@ StandardStreamBuffer* outputBuffer = nullptr;
 
 void PrepareStandardStreams() {
   UseBinaryInput();
+  LetBrokenPipesFailWrites();
   outputBuffer = new StandardStreamBuffer(kOutput);
   std::cout.rdbuf(outputBuffer);
   std::cerr.rdbuf(new StandardStreamBuffer(kError));

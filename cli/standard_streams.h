@@ -8,7 +8,8 @@
 #include <ostream>
 #include <string>
 
-// Puts the buffers under std::cout and std::cerr; called first thing in main.
+// Puts the buffers under std::cout and std::cerr, and makes a write to a pipe whose reader has
+// gone fail like any other write rather than end the program; called first thing in main.
 void PrepareStandardStreams();
 
 // Flushes std::cout. False, with the system's reason, when something written to standard output

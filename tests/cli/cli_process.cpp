@@ -57,6 +57,8 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliRunOptions& op
   words.insert(words.end(), arguments.begin(), arguments.end());
   int toChild[2], fromOut[2], fromErr[2];
   Check(pipe(toChild) == 0 && pipe(fromOut) == 0, "pipe");
+  // Closed before the fork, so that no process holds it by the time the program writes.
+  if (options.outputReaderGone) close(fromOut[0]);
   if (options.errorOnTerminal) {
     winsize size{};
     size.ws_row = 24;
@@ -67,10 +69,13 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliRunOptions& op
   } else {
     Check(pipe(fromErr) == 0, "pipe");
   }
+  // This process writes standard input to a program that may have ended; the program gets the
+  // default disposition back, as a shell gives it.
   signal(SIGPIPE, SIG_IGN);
   const pid_t child = fork();
   Check(child >= 0, "fork");
   if (child == 0) {
+    signal(SIGPIPE, SIG_DFL);
     dup2(toChild[0], 0);
     dup2(fromOut[1], 1);
     if (!options.inputFile.empty()) {
@@ -91,8 +96,8 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliRunOptions& op
       close(file);
     }
     dup2(fromErr[1], 2);
-    for (int fd : {toChild[0], toChild[1], fromOut[0], fromOut[1], fromErr[0], fromErr[1]})
-      close(fd);
+    for (int fd : {toChild[0], toChild[1], fromOut[1], fromErr[0], fromErr[1]}) close(fd);
+    if (!options.outputReaderGone) close(fromOut[0]);
     setenv("LC_ALL", "C.UTF-8", 1);
     for (const std::string& entry : options.environment) {
       const std::size_t equals = entry.find('=');
@@ -115,7 +120,7 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliRunOptions& op
     close(toChild[1]);
     inputOpen = false;
   }
-  bool outOpen = true, errOpen = true;
+  bool outOpen = !options.outputReaderGone, errOpen = true;
   while (outOpen || errOpen) {
     pollfd fds[3] = {{outOpen ? fromOut[0] : -1, POLLIN, 0},
                      {errOpen ? fromErr[0] : -1, POLLIN, 0},
@@ -143,7 +148,7 @@ CliRun RunCli(const std::vector<std::string>& arguments, const CliRunOptions& op
     }
   }
   if (inputOpen) close(toChild[1]);
-  close(fromOut[0]);
+  if (!options.outputReaderGone) close(fromOut[0]);
   close(fromErr[0]);
   int status = 0;
   waitpid(child, &status, 0);

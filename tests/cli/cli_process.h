@@ -20,6 +20,9 @@ struct CliRunOptions {
   std::vector<std::string> environment;  // NAME=VALUE entries over the English locale
   bool errorOnTerminal = false;          // standard error on a pseudo-terminal instead of a pipe
   std::string outputFile;  // when set, standard output goes to this file and out stays empty
+  // Standard output is a pipe whose reading end is closed before the program starts, as when the
+  // reader of a shell's pipe has gone: every write to it fails. out stays empty.
+  bool outputReaderGone = false;
   unsigned short terminalColumns = 0;  // of that pseudo-terminal; 0 for the system's default
   // Called every 20 ms while the program runs, with its process id, what it has written so far
   // and standard error's terminal (-1 for a pipe): to signal it or resize the terminal when a

@@ -97,9 +97,27 @@ const std::map<std::string, std::vector<std::vector<std::string>>>& WritingRuns(
   return runs;
 }
 
-// A full disk (/dev/full refuses every write): every subcommand says that its result was lost
-// and ends with exit code 3, which is neither success nor "nothing found".
-TEST(ProgramRunsTest, EveryCommandFailsWhenItsOutputCannotBeWritten) {
+// Where standard output cannot take a result, and the reason the native program's message gives
+// (the system's; the Windows program gives Windows' own).
+struct LostOutput {
+  const char* what;
+  CliRunOptions options;
+  const char* nativeReason;
+};
+
+std::vector<LostOutput> LostOutputs() {
+  CliRunOptions full;  // /dev/full refuses every write
+  full.outputFile = "/dev/full";
+  CliRunOptions gone;  // as `morrowgate-cli ... | (exec 0<&-; ...)`, whatever the timing
+  gone.outputReaderGone = true;
+  return {{"a full disk", full, "No space left on device\n"},
+          {"a pipe whose reader has gone", gone, "Broken pipe\n"}};
+}
+
+// Every subcommand says that its result was lost and ends with exit code 3, which is neither
+// success nor "nothing found", and no signal ends it first; the Windows program under Wine too.
+TEST(ProgramRunsTest, EveryCommandFailsWhenItsOutputCannotBeWrittenAlsoUnderWine) {
+  const bool native = CommandFromEnvironment("MORROWGATE_CLI").empty();
   std::vector<std::vector<std::string>> runs = {{"--help"}, {"--version"}, {"encrypt", "--help"}};
   for (const CommandRow& row : Commands()) {
     const auto found = WritingRuns().find(row.name);
@@ -108,14 +126,18 @@ TEST(ProgramRunsTest, EveryCommandFailsWhenItsOutputCannotBeWritten) {
   }
   for (const std::vector<std::string>& arguments : runs) {
     ASSERT_EQ(RunCli(arguments).exitCode, 0) << CliCommandLine(arguments);
-    CliRunOptions full;
-    full.outputFile = "/dev/full";
-    const CliRun run = RunCli(arguments, full);
-    EXPECT_EQ(run.exitCode, 3) << CliCommandLine(arguments) << run.err;
-    // The message names standard output and the system's reason.
-    EXPECT_EQ(run.err.rfind("error: standard output", 0), 0u)
-        << CliCommandLine(arguments) << run.err;
-    EXPECT_NE(run.err.find("No space left on device\n"), std::string::npos) << run.err;
+    for (const LostOutput& lost : LostOutputs()) {
+      SCOPED_TRACE(lost.what);
+      const CliRun run = RunCli(arguments, lost.options);
+      EXPECT_EQ(run.exitCode, 3) << CliCommandLine(arguments) << run.err;
+      // The message names standard output and the system's reason.
+      const std::string said = "error: standard output: ";
+      EXPECT_EQ(run.err.rfind(said, 0), 0u) << CliCommandLine(arguments) << run.err;
+      EXPECT_GT(run.err.size(), said.size() + 1) << run.err;
+      if (native) {
+        EXPECT_NE(run.err.find(lost.nativeReason), std::string::npos) << run.err;
+      }
+    }
   }
 }
 
