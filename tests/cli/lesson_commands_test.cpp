@@ -4,11 +4,13 @@
 // bad input (exit code 2, a message, nothing on standard output).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "cli_process.h"
+#include "temporary_file.h"
 #include "tests/support/bytes.h"
 #include "tests/support/fips_des.h"
 #include "tests/support/openssl_des.h"
@@ -225,6 +227,76 @@ TEST(LessonCommands, SearchFindsAKeyThroughItsComplement) {
   // Without the complemented plaintext's ciphertext the key is not in the space.
   asJson.erase(asJson.begin() + 5, asJson.begin() + 7);
   EXPECT_EQ(JsonOf(asJson, 1)["found"], json::array());
+}
+
+// A key of the space ruled out by the complemented plaintext's pair or by a second pair: the
+// report names the pair that did it, in text and as counts in JSON, with no key found.
+TEST(LessonCommands, SearchSaysWhichPairRuledAKeyOut) {
+  SeededRandom random;
+  const Block key = random.NextBlock();
+  const Block plain = random.NextBlock(), plain2 = random.NextBlock();
+  const std::string cipher = Hex(OpenSslEncrypt(key, plain));
+  const std::string complementCipher = Hex(OpenSslEncrypt(key, Complement(plain)));
+  Block wrong = OpenSslEncrypt(key, Complement(plain));
+  wrong[random.Below(8)] ^= static_cast<unsigned char>(1u << random.Below(8));
+  Block wrong2 = OpenSslEncrypt(key, plain2);
+  wrong2[random.Below(8)] ^= static_cast<unsigned char>(1u << random.Below(8));
+  struct Case {
+    const char* what;
+    std::vector<std::string> pairs;  // beyond the first
+    const char* line;
+    int byComplementPair, bySecondPair;
+  };
+  const Case cases[] = {
+      {"a wrong complement ciphertext",
+       {"--complement-cipher-hex", Hex(wrong)},
+       "1 keys matched one of the first pair and the complemented plaintext's pair "
+       "(--complement-cipher-hex), not both\n",
+       1,
+       0},
+      {"the complement ciphertext and a wrong second pair",
+       {"--complement-cipher-hex", complementCipher, "--plain2-hex", Hex(plain2), "--cipher2-hex",
+        Hex(wrong2)},
+       "1 keys matched the first pair but not the second\n",
+       0,
+       1},
+  };
+  for (const Case& ruledOut : cases) {
+    SCOPED_TRACE(std::string(ruledOut.what) + "; " + random.Replay());
+    std::vector<std::string> arguments = {"search",
+                                          "--plain-hex",
+                                          Hex(plain),
+                                          "--cipher-hex",
+                                          cipher,
+                                          "--key-pattern",
+                                          Hex(key).substr(0, 13) + "???",
+                                          "--quiet"};
+    arguments.insert(arguments.end(), ruledOut.pairs.begin(), ruledOut.pairs.end());
+    const CliRun text = RunCli(arguments);
+    EXPECT_EQ(text.exitCode, 1) << text.err;
+    EXPECT_EQ(text.out, "no key found\n" + std::string(ruledOut.line) +
+                            text.out.substr(text.out.find("searched ")))
+        << text.out;
+    arguments.push_back("--json");
+    const json document = JsonOf(arguments, 1);
+    EXPECT_EQ(document["found"], json::array());
+    EXPECT_EQ(document["rejected"], 1);
+    EXPECT_EQ(document["rejected_by_complement_pair"], ruledOut.byComplementPair);
+    // The count of a pair that was not given is not shown.
+    EXPECT_EQ(document.contains("rejected_by_second_pair"), ruledOut.pairs.size() > 2);
+    EXPECT_EQ(document.value("rejected_by_second_pair", 0), ruledOut.bySecondPair);
+    // A checkpoint keeps the counts: the finished search run again reports them.
+    const TemporaryFile folder("");
+    const std::string checkpoint = folder.path() + ".json";
+    arguments.insert(arguments.end(), {"--checkpoint", checkpoint});
+    ASSERT_EQ(RunCli(arguments).exitCode, 1);
+    const CliRun again = RunCli(arguments);
+    EXPECT_NE(again.err.find("was done"), std::string::npos) << again.err;
+    const json kept = json::parse(again.out);
+    std::remove(checkpoint.c_str());
+    EXPECT_EQ(kept["rejected_by_complement_pair"], ruledOut.byComplementPair);
+    EXPECT_EQ(kept.value("rejected_by_second_pair", 0), ruledOut.bySecondPair);
+  }
 }
 
 // Every effective bit unknown: the search takes the half of the space whose first key bit is 0,
