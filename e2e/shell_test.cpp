@@ -55,6 +55,22 @@ E2E_TEST(shell, runs_in_code_page_936_with_class_and_chinese_title) {
   program.Quit();
 }
 
+// Wine draws a window's caption buttons as the letters 0, 1 and r of the Marlett symbol font, as
+// Windows does: without that font they come out as plain letters in another face. This checks the
+// system the program runs on, that the frame around it looks as it does on Windows.
+E2E_TEST(shell, caption_buttons_have_their_symbol_font) {
+  HDC screen = GetDC(nullptr);
+  HFONT marlett = CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SYMBOL_CHARSET, 0, 0, 0,
+                              0, "Marlett");
+  HGDIOBJ previous = SelectObject(screen, marlett);
+  char face[LF_FACESIZE] = {};
+  GetTextFaceA(screen, sizeof face, face);
+  SelectObject(screen, previous);
+  DeleteObject(marlett);
+  ReleaseDC(nullptr, screen);
+  CHECK_EQ(std::string(face), std::string("Marlett"));
+}
+
 // The menu of another process cannot be read from outside under Wine, so the menu the class
 // names, IDR_MAIN_MENU of the program file, is read here, and the next case works the live bar.
 E2E_TEST(shell, menu_bar_holds_file_exit_and_the_three_panels) {

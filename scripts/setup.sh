@@ -4,7 +4,7 @@
 # Usage: source scripts/setup.sh; need_packages native|run|test|browser|web|slurm
 
 run_packages=(cmake g++ make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 xvfb x11-utils
-  fonts-wqy-microhei locales imagemagick libcli11-dev nlohmann-json3-dev)
+  fonts-wine fonts-wqy-microhei locales imagemagick libcli11-dev nlohmann-json3-dev)
 # The native build and its unit tests, the inner loop.
 native_packages=(cmake g++ make locales libcli11-dev nlohmann-json3-dev libgtest-dev libssl-dev
   libbenchmark-dev)

@@ -51,14 +51,25 @@ start_wine_session() {
 prepare_prefix() {
   local installation made_by="$WINEPREFIX/morrowgate-wine-installation"
   installation="$(wine_installation)"
-  if [[ -f "$WINEPREFIX/system.reg" ]] && [[ "$(cat "$made_by" 2>/dev/null)" == "$installation" ]]; then
-    return
+  if [[ ! -f "$WINEPREFIX/system.reg" ]] || [[ "$(cat "$made_by" 2>/dev/null)" != "$installation" ]]; then
+    wineserver -k >/dev/null 2>&1 || true
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    wineboot -i >/dev/null 2>&1
+    echo "$installation" >"$made_by"
   fi
-  wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$WINEPREFIX"
-  mkdir -p "$WINEPREFIX"
-  wineboot -i >/dev/null 2>&1
-  echo "$installation" >"$made_by"
+  install_symbol_font
+}
+
+# Wine draws the caption buttons (minimise, maximise, close) as the letters 0, 1 and r in the
+# Marlett symbol font. Debian's Wine 8 ships that font (fonts-wine, in /usr/share/wine/fonts) but
+# never reads that folder, and its wineboot leaves the prefix's Fonts folder empty, so the letters
+# come out in a text face. Wine reads the prefix's Fonts folder: the font goes there.
+install_symbol_font() {
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  [[ -f "$fonts/marlett.ttf" ]] && return
+  mkdir -p "$fonts"
+  cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
 }
 
 # Wine's version and the loaders it may start.
