@@ -1,10 +1,12 @@
 // Writes the S-box circuits: each S-box of FIPS 46-3 as a circuit derived from the tables in
-// engine/des_tables.h, in one of two gate sets. The two-input set has AND, OR, XOR, AND-NOT and
-// NOT; the three-input set has one gate, any function of three inputs, named by its truth table as
-// an 8-bit constant: bit (a << 2 | b << 1 | c) of the constant is the gate's value on inputs a, b,
-// c (the immediate operand of AVX-512's vpternlog).
+// engine/des_tables.h, in one of three gate sets. The two-input set has AND, OR, XOR, AND-NOT and
+// NOT; the bit-select set has those and bit select, a where mask is 1 and b where it is 0
+// (WebAssembly's v128.bitselect, ARM's vbsl); the three-input set has one gate, any function of
+// three inputs, named by its truth table as an 8-bit constant: bit (a << 2 | b << 1 | c) of the
+// constant is the gate's value on inputs a, b, c (the immediate operand of AVX-512's vpternlog).
 //
-//   sbox_generator two-input|three-input OUTPUT_FILE [RESTARTS]
+//   sbox_generator two-input|three-input|bit-select OUTPUT_FILE
+//                  [RESTARTS [RUNS [GENERATIONS [THREADS]]]]
 //
 // A function of the six input bits is its truth table, one 64-bit number (bit x is its value on
 // input x), so a gate on two functions is one operation on their tables. Each output bit is built
@@ -15,7 +17,12 @@
 // every way of combining the halves and keep the smallest result. The outputs are built one after
 // another so that later ones reuse the gates of earlier ones; restarts try other orders of the
 // outputs and of the input bits, and a last pass builds each output again on the gates of the other
-// three while that saves gates. Everything is seeded, so the same arguments give the same file.
+// three while that saves gates. Bit select joins two halves as one gate, (s ? h : g).
+//
+// The best of the restarts then evolves (see Evolution): RUNS runs of GENERATIONS changes each,
+// each seeded by its box and its number, shared among THREADS threads, and the smallest circuit
+// found is kept. Everything is seeded, so the same arguments give the same file whatever the
+// number of threads.
 //
 // With three-input gates every way of joining the halves of a split is one gate, a function is
 // looked up as one gate over any one, two or three gates already built, and at the end a gate
@@ -23,6 +30,7 @@
 // in an order, and with their operands in an order, that spares vpternlog copies of its operands
 // (see EmissionOrder), and of circuits with as many gates the one with fewer copies is kept.
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -45,15 +53,17 @@ constexpr int kOutputs = 4;
 constexpr int kBoxes = 8;
 // Splitting levels at which every input bit is tried; deeper ones take the first one that splits.
 constexpr int kExhaustiveLevels = 3;
-constexpr int kDefaultRestarts = 64;
+constexpr int kDefaultRuns = 6;
+constexpr long kDefaultGenerations = 300000;
+constexpr int kDefaultThreads = 6;
 
-enum class GateSet { kTwoInput, kThreeInput };
+enum class GateSet { kTwoInput, kThreeInput, kBitSelect };
 
-enum class Op : unsigned char { kInput, kAnd, kOr, kXor, kAndNot, kNot, kTernary };
+enum class Op : unsigned char { kInput, kAnd, kOr, kXor, kAndNot, kNot, kSelect, kTernary };
 
 struct Gate {
   Op op;
-  int a;  // operand gates; b is unused by kNot, c by all but kTernary, all three by kInput
+  int a;  // operand gates; b is unused by kNot, c by all but kSelect and kTernary, all by kInput
   int b;
   int c;
   unsigned char truth;  // kTernary's table: bit (a << 2 | b << 1 | c) is its value
@@ -83,10 +93,23 @@ Table Apply(Op op, Table a, Table b) {
     case Op::kNot:
       return ~a;
     case Op::kInput:
+    case Op::kSelect:
     case Op::kTernary:
       break;
   }
   return 0;
+}
+
+// Bit select: a where mask is 1, b where it is 0 (WebAssembly's v128.bitselect(a, b, mask)).
+Table Select(Table a, Table b, Table mask) { return (a & mask) | (b & ~mask); }
+
+bool ReadsThird(Op op) { return op == Op::kSelect || op == Op::kTernary; }
+
+// The table of gate on operands of tables a, b and c.
+Table Value(const Gate& gate, Table a, Table b, Table c) {
+  if (gate.op == Op::kTernary) return Ternary(gate.truth, a, b, c);
+  if (gate.op == Op::kSelect) return Select(a, b, c);
+  return Apply(gate.op, a, b);
 }
 
 // Input bit v (0 is b1 of FIPS 46-3, the most significant of the six).
@@ -135,7 +158,7 @@ struct Circuit {
       if (!live[i]) continue;
       live[gates[i].a] = true;
       if (gates[i].op != Op::kNot) live[gates[i].b] = true;
-      if (gates[i].op == Op::kTernary) live[gates[i].c] = true;
+      if (ReadsThird(gates[i].op)) live[gates[i].c] = true;
     }
     return live;
   }
@@ -189,6 +212,12 @@ class Builder {
     return static_cast<int>(gates_.size()) - 1;
   }
 
+  int AddSelect(int a, int b, int mask) {
+    const Table value = Select(gates_[a].value, gates_[b].value, gates_[mask].value);
+    gates_.push_back({Op::kSelect, a, b, mask, 0, value});
+    return static_cast<int>(gates_.size()) - 1;
+  }
+
   int AddTernary(unsigned char truth, int a, int b, int c) {
     const Table value = Ternary(truth, gates_[a].value, gates_[b].value, gates_[c].value);
     gates_.push_back({Op::kTernary, a, b, c, truth, value});
@@ -212,6 +241,7 @@ class Builder {
       default: {
         const int g = Build(target, off, split, level);
         const int h = Build(target, on, split, level);
+        if (gateSet_ == GateSet::kBitSelect) return AddSelect(h, g, s);
         return Add(Op::kOr, Add(Op::kAndNot, g, s), Add(Op::kAnd, h, s));
       }
     }
@@ -342,7 +372,7 @@ std::vector<Gate> ConeWithout(const Circuit& circuit, int skipped, int outputs[k
     Gate gate = circuit.gates[i];
     gate.a = renumbered[gate.a];
     gate.b = renumbered[gate.b];
-    if (gate.op == Op::kTernary) gate.c = renumbered[gate.c];
+    if (ReadsThird(gate.op)) gate.c = renumbered[gate.c];
     renumbered[i] = static_cast<int>(gates.size());
     gates.push_back(gate);
   }
@@ -385,7 +415,7 @@ void Rebuild(GateSet gateSet, int box, Circuit& circuit, const std::vector<int>&
 std::vector<int> Operands(const Gate& gate) {
   std::vector<int> operands = {gate.a};
   if (gate.op != Op::kNot) operands.push_back(gate.b);
-  if (gate.op == Op::kTernary) operands.push_back(gate.c);
+  if (ReadsThird(gate.op)) operands.push_back(gate.c);
   std::sort(operands.begin(), operands.end());
   operands.erase(std::unique(operands.begin(), operands.end()), operands.end());
   return operands;
@@ -516,6 +546,232 @@ Circuit BestCircuit(GateSet gateSet, int box, int restarts) {
   return best;
 }
 
+// Evolution (Cartesian genetic programming, J. F. Miller's "(1 + lambda)" scheme): the circuit is a
+// list of gates, some of them unread (slack), each with its function and its operands among the
+// gates before it. A child is its parent with one gene changed that the outputs depend on (a
+// gate's function, one of its operands, or which gate an output is); it takes the parent's place
+// when it still computes the four tables with no more live gates, so that changes of equal size
+// drift through the space of circuits until one frees a gate.
+class Evolution {
+ public:
+  Evolution(GateSet gateSet, int box, const Circuit& start, std::uint32_t seed)
+      : gateSet_(gateSet), random_(seed) {
+    for (int k = 0; k < kOutputs; ++k) targets_[k] = OutputTable(box, k);
+    Seed(start);
+  }
+
+  Circuit Run(long generations) {
+    Genome parent = parent_;
+    Genome best = parent_;
+    int parentSize = Size(parent);
+    int bestSize = parentSize;
+    for (long generation = 0; generation < generations; ++generation) {
+      Genome child = parent;
+      const int changed = Mutate(child);
+      if (!Correct(child, changed)) continue;
+      const int size = Size(child);
+      if (size > bestSize + kLeeway) continue;
+      if (size > parentSize && Operand(kUphill) != 0) continue;
+      parent = std::move(child);
+      parentSize = size;
+      if (size < bestSize) {
+        best = parent;
+        bestSize = size;
+      }
+    }
+    return ToCircuit(best);
+  }
+
+ private:
+  // A child larger than its parent replaces it one time in kUphill, and none more than kLeeway
+  // gates larger than the best so far does.
+  static constexpr int kUphill = 8;
+  static constexpr int kLeeway = 2;
+
+  struct Genome {
+    std::vector<Gate> gates;  // the inputs first; values are filled in by Correct
+    int outputs[kOutputs];
+  };
+
+  // The start's live gates, with slack gates of random functions between them.
+  void Seed(const Circuit& start) {
+    const std::vector<bool> live = start.Live();
+    std::vector<int> renumbered(start.gates.size(), -1);
+    parent_.gates = InputGates();
+    const int liveCount = start.Size();
+    const int slack = std::max(12, liveCount / 2);
+    std::uniform_int_distribution<int> where(0, liveCount);
+    std::vector<int> slackBefore(liveCount + 1, 0);
+    for (int s = 0; s < slack; ++s) ++slackBefore[where(random_)];
+    for (int v = 0; v < kInputs; ++v) renumbered[v] = v;
+    int place = 0;
+    for (std::size_t i = kInputs; i <= start.gates.size(); ++i) {
+      if (i < start.gates.size() && !live[i]) continue;
+      for (int s = 0; s < slackBefore[place]; ++s) parent_.gates.push_back(RandomGate());
+      ++place;
+      if (i == start.gates.size()) break;
+      Gate gate = start.gates[i];
+      gate.a = renumbered[gate.a];
+      gate.b = gate.b < 0 ? gate.a : renumbered[gate.b];
+      gate.c = gate.c < 0 ? gate.a : renumbered[gate.c];
+      renumbered[i] = static_cast<int>(parent_.gates.size());
+      parent_.gates.push_back(gate);
+    }
+    for (int k = 0; k < kOutputs; ++k) parent_.outputs[k] = renumbered[start.outputs[k]];
+    Correct(parent_, -1);
+  }
+
+  int Operand(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
+
+  Op RandomOp() {
+    static constexpr Op kTwoInputOps[] = {Op::kAnd, Op::kOr, Op::kXor, Op::kAndNot, Op::kNot};
+    static constexpr Op kBitSelectOps[] = {Op::kAnd,    Op::kOr,  Op::kXor,
+                                           Op::kAndNot, Op::kNot, Op::kSelect};
+    switch (gateSet_) {
+      case GateSet::kTwoInput:
+        return kTwoInputOps[Operand(5)];
+      case GateSet::kBitSelect:
+        return kBitSelectOps[Operand(6)];
+      case GateSet::kThreeInput:
+        break;
+    }
+    return Op::kTernary;
+  }
+
+  Gate RandomGate() {
+    const int n = static_cast<int>(parent_.gates.size());
+    Gate gate{RandomOp(), Operand(n), Operand(n), Operand(n), 0, 0};
+    if (gate.op == Op::kTernary) gate.truth = static_cast<unsigned char>(Operand(256));
+    return gate;
+  }
+
+  // Either a live gate's operand replaced by another gate with the function changed so that the
+  // gate's value stays the same, or genes changed at random until one changes that some output
+  // depends on.
+  int Mutate(Genome& genome) {
+    const int n = static_cast<int>(genome.gates.size());
+    const std::vector<bool> live = Live(genome);
+    if (Operand(2) == 0) {
+      for (int tries = 0; tries < 64; ++tries) {
+        const int i = kInputs + Operand(n - kInputs);
+        if (live[i] && Rewire(genome.gates, i)) return i;
+      }
+    }
+    for (;;) {
+      const int gene = Operand((n - kInputs) * 4 + kOutputs);
+      if (gene >= (n - kInputs) * 4) {
+        genome.outputs[gene - (n - kInputs) * 4] = kInputs + Operand(n - kInputs);
+        return -1;
+      }
+      const int i = kInputs + gene / 4;
+      Gate& gate = genome.gates[i];
+      switch (gene % 4) {
+        case 0:
+          if (gate.op == Op::kTernary)
+            gate.truth ^= static_cast<unsigned char>(1u << Operand(8));
+          else
+            gate.op = RandomOp();
+          break;
+        case 1:
+          gate.a = Operand(i);
+          break;
+        case 2:
+          gate.b = Operand(i);
+          break;
+        default:
+          gate.c = Operand(i);
+          break;
+      }
+      if (live[i]) return i;
+    }
+  }
+
+  // Gate i reading another gate in one operand's place, with a function that keeps its value:
+  // the first such gate from a random one on; false when none does.
+  bool Rewire(std::vector<Gate>& gates, int i) {
+    const int slot = Operand(ReadsThird(gates[i].op) ? 3 : gates[i].op == Op::kNot ? 1 : 2);
+    const int first = Operand(i);
+    for (int step = 0; step < i; ++step) {
+      Gate gate = gates[i];
+      int& operand = slot == 0 ? gate.a : slot == 1 ? gate.b : gate.c;
+      if (operand == (first + step) % i) continue;
+      operand = (first + step) % i;
+      if (Keeps(gates, gate, gates[i].value)) {
+        gates[i] = gate;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Whether gate, with its function changed if need be, has the table value; gate is changed.
+  bool Keeps(const std::vector<Gate>& gates, Gate& gate, Table value) const {
+    const Table a = gates[gate.a].value, b = gates[gate.b].value, c = gates[gate.c].value;
+    if (gateSet_ == GateSet::kThreeInput) {
+      const int truth = TruthOf(a, b, c, value, kAll);
+      gate.truth = static_cast<unsigned char>(truth);
+      return truth >= 0;
+    }
+    for (Op op : {Op::kAnd, Op::kOr, Op::kXor, Op::kAndNot, Op::kNot, Op::kSelect}) {
+      if (op == Op::kSelect && gateSet_ != GateSet::kBitSelect) continue;
+      gate.op = op;
+      if (Value(gate, a, b, c) == value) return true;
+    }
+    return false;
+  }
+
+  static std::vector<bool> Live(const Genome& genome) {
+    std::vector<bool> live(genome.gates.size(), false);
+    for (int output : genome.outputs) live[output] = true;
+    for (int i = static_cast<int>(genome.gates.size()) - 1; i >= kInputs; --i) {
+      if (!live[i]) continue;
+      const Gate& gate = genome.gates[i];
+      live[gate.a] = true;
+      if (gate.op != Op::kNot) live[gate.b] = true;
+      if (ReadsThird(gate.op)) live[gate.c] = true;
+    }
+    return live;
+  }
+
+  static int Size(const Genome& genome) {
+    const std::vector<bool> live = Live(genome);
+    return static_cast<int>(std::count(live.begin() + kInputs, live.end(), true));
+  }
+
+  // The gates' values computed again after gate changed (-1: none), and whether the outputs are
+  // the tables. A later gate whose operands changed takes, where one does, a function that keeps
+  // its value, so that a change need not spread.
+  bool Correct(Genome& genome, int changed) const {
+    std::vector<Gate>& gates = genome.gates;
+    for (int i = kInputs; i < static_cast<int>(gates.size()); ++i) {
+      Gate& gate = gates[i];
+      const Table value =
+          Value(gate, gates[gate.a].value, gates[gate.b].value, gates[gate.c].value);
+      if (value == gate.value) continue;
+      Gate kept = gate;
+      if (i > changed && changed >= 0 && Keeps(gates, kept, gate.value))
+        gate = kept;
+      else
+        gate.value = value;
+    }
+    for (int k = 0; k < kOutputs; ++k)
+      if (gates[genome.outputs[k]].value != targets_[k]) return false;
+    return true;
+  }
+
+  static Circuit ToCircuit(Genome genome) {
+    Circuit circuit;
+    circuit.gates = std::move(genome.gates);
+    std::copy(genome.outputs, genome.outputs + kOutputs, circuit.outputs);
+    return circuit;
+  }
+
+  GateSet gateSet_;
+  std::mt19937 random_;
+  Table targets_[kOutputs];
+  Genome parent_;
+};
+
 bool MatchesTables(int box, const Circuit& circuit) {
   for (int k = 0; k < kOutputs; ++k)
     if (circuit.gates[circuit.outputs[k]].value != OutputTable(box, k)) return false;
@@ -534,6 +790,8 @@ const char* OpName(Op op) {
       return "AND-NOT";
     case Op::kNot:
       return "NOT";
+    case Op::kSelect:
+      return "SELECT";
     case Op::kInput:
     case Op::kTernary:
       break;
@@ -541,13 +799,14 @@ const char* OpName(Op op) {
   return "";
 }
 
-// The live two-input gates of one box as a specialisation of SBoxCircuit, numbered in order.
-std::string EmitTwoInput(int box, const Circuit& circuit) {
+// The live gates of one box of two-input gates, or of bit select with them, as a specialisation of
+// the set's circuit template (structure), numbered in order.
+std::string EmitTwoInput(const char* structure, int box, const Circuit& circuit) {
   const std::vector<bool> live = circuit.Live();
   std::vector<std::string> names(circuit.gates.size());
   for (int v = 0; v < kInputs; ++v) names[v] = "in" + std::to_string(v);
-  const Op ops[] = {Op::kAnd, Op::kOr, Op::kXor, Op::kAndNot, Op::kNot};
-  int counts[5] = {};
+  const Op ops[] = {Op::kAnd, Op::kOr, Op::kXor, Op::kAndNot, Op::kNot, Op::kSelect};
+  int counts[6] = {};
   std::string body;
   int number = 0;
   for (std::size_t i = kInputs; i < circuit.gates.size(); ++i) {
@@ -573,20 +832,24 @@ std::string EmitTwoInput(int box, const Circuit& circuit) {
       case Op::kNot:
         expression = "~" + a;
         break;
+      case Op::kSelect:
+        expression = "BitSelect(" + a + ", " + b + ", " + names[gate.c] + ")";
+        break;
       case Op::kInput:
       case Op::kTernary:
         break;
     }
-    counts[std::find(ops, ops + 5, gate.op) - ops]++;
+    counts[std::find(ops, ops + 6, gate.op) - ops]++;
     body += "    const W " + names[i] + " = " + expression + ";\n";
   }
   for (int k = 0; k < kOutputs; ++k)
     body += "    out" + std::to_string(k) + " ^= " + names[circuit.outputs[k]] + ";\n";
   std::string tally;
-  for (int o = 0; o < 5; ++o)
-    tally += std::string(o ? ", " : "") + OpName(ops[o]) + " " + std::to_string(counts[o]);
+  for (int o = 0; o < 6; ++o)
+    if (counts[o] > 0 || ops[o] != Op::kSelect)
+      tally += std::string(o ? ", " : "") + OpName(ops[o]) + " " + std::to_string(counts[o]);
   return "// S" + std::to_string(box + 1) + ": " + std::to_string(number) + " gates (" + tally +
-         ").\ntemplate <>\nstruct SBoxCircuit<" + std::to_string(box) +
+         ").\ntemplate <>\nstruct " + structure + "<" + std::to_string(box) +
          "> {\n  static constexpr unsigned kGates = " + std::to_string(number) +
          ";\n  template <typename W>\n  static void Apply(W in0, W in1, W in2, W in3, W in4, W "
          "in5, "
@@ -672,38 +935,100 @@ const char* const kThreeInputPreamble =
     "#include \"search/ternary_gate.h\"\n\n"
     "template <unsigned kBox>\nstruct TernarySBoxCircuit;\n";
 
+const char* const kBitSelectPreamble =
+    "// BitSelectSBoxCircuit<b>::Apply is box b + 1 as SBoxCircuit<b>::Apply is (search/"
+    "sbox_circuits.h),\n"
+    "// made of its gates and bit select: BitSelect(a, b, mask) is a where mask is 1 and b where "
+    "it "
+    "is 0,\n"
+    "// bit by bit (search/bit_select_gate.h).\n"
+    "#pragma once\n\n"
+    "#include \"search/bit_select_gate.h\"\n\n"
+    "template <unsigned kBox>\nstruct BitSelectSBoxCircuit;\n";
+
+// What the command line names a gate set, and how its header is written.
+struct GateSetInfo {
+  const char* name;
+  GateSet gateSet;
+  int restarts;  // by default: the three-input builder is quick, and gains from more
+  const char* description;
+  const char* preamble;
+};
+
+constexpr GateSetInfo kGateSets[] = {
+    {"two-input", GateSet::kTwoInput, 64, "two-input gates", kTwoInputPreamble},
+    {"three-input", GateSet::kThreeInput, 256, "three-input gates", kThreeInputPreamble},
+    {"bit-select", GateSet::kBitSelect, 64, "two-input gates and bit select", kBitSelectPreamble},
+};
+
+// Runs task(0) ... task(count - 1) on threadCount threads, each task on whichever is free.
+template <typename Task>
+void RunTasks(int count, unsigned threadCount, const Task& task) {
+  std::atomic<int> next{0};
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < threadCount; ++t)
+    threads.emplace_back([&] {
+      for (int i; (i = next++) < count;) task(i);
+    });
+  for (std::thread& thread : threads) thread.join();
+}
+
+// The best circuit of each box: the builder's best of restarts, then runs evolutions of it, each
+// seeded by its box and its number. Which thread runs a task does not change its result, and of
+// circuits as good the builder's, then the lowest run's, is kept.
+std::vector<Circuit> BestCircuits(GateSet gateSet, int restarts, int runs, long generations,
+                                  unsigned threadCount) {
+  std::vector<Circuit> best(kBoxes);
+  RunTasks(kBoxes, threadCount, [&](int box) { best[box] = BestCircuit(gateSet, box, restarts); });
+  std::vector<Circuit> evolved(static_cast<std::size_t>(kBoxes) * runs);
+  RunTasks(kBoxes * runs, threadCount, [&](int task) {
+    const int box = task % kBoxes;
+    const auto seed = static_cast<std::uint32_t>(box * 100003 + task / kBoxes + 1);
+    Circuit circuit = Evolution(gateSet, box, best[box], seed).Run(generations);
+    if (gateSet == GateSet::kThreeInput) MergeSingleReaders(circuit);
+    evolved[task] = circuit;
+  });
+  for (std::size_t task = 0; task < evolved.size(); ++task)
+    if (Better(gateSet, evolved[task], best[task % kBoxes])) best[task % kBoxes] = evolved[task];
+  return best;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool twoInput = argc >= 2 && std::strcmp(argv[1], "two-input") == 0;
-  const bool threeInput = argc >= 2 && std::strcmp(argv[1], "three-input") == 0;
-  if (argc < 3 || argc > 4 || (!twoInput && !threeInput)) {
-    std::fprintf(stderr, "usage: sbox_generator two-input|three-input OUTPUT_FILE [RESTARTS]\n");
+  const GateSetInfo* set = nullptr;
+  for (const GateSetInfo& info : kGateSets)
+    if (argc >= 2 && std::strcmp(argv[1], info.name) == 0) set = &info;
+  if (argc < 3 || argc > 7 || set == nullptr) {
+    std::fprintf(stderr,
+                 "usage: sbox_generator two-input|three-input|bit-select OUTPUT_FILE [RESTARTS "
+                 "[RUNS [GENERATIONS [THREADS]]]]\n");
     return 2;
   }
-  const GateSet gateSet = twoInput ? GateSet::kTwoInput : GateSet::kThreeInput;
-  const int restarts = argc == 4 ? std::atoi(argv[3]) : kDefaultRestarts;
-  if (restarts < 1) {
-    std::fprintf(stderr, "sbox_generator: RESTARTS must be a positive number\n");
+  const int restarts = argc > 3 ? std::atoi(argv[3]) : set->restarts;
+  const int runs = argc > 4 ? std::atoi(argv[4]) : kDefaultRuns;
+  const long generations = argc > 5 ? std::atol(argv[5]) : kDefaultGenerations;
+  const int threads = argc > 6 ? std::atoi(argv[6]) : kDefaultThreads;
+  if (restarts < 1 || runs < 0 || generations < 0 || threads < 1) {
+    std::fprintf(stderr,
+                 "sbox_generator: RESTARTS and THREADS must be positive, RUNS and GENERATIONS "
+                 "not negative\n");
     return 2;
   }
-  Circuit circuits[kBoxes];
-  std::vector<std::thread> threads;
-  for (int box = 0; box < kBoxes; ++box)
-    threads.emplace_back([&circuits, gateSet, box, restarts] {
-      circuits[box] = BestCircuit(gateSet, box, restarts);
-    });
-  for (std::thread& thread : threads) thread.join();
+  const GateSet gateSet = set->gateSet;
+  const bool threeInput = gateSet == GateSet::kThreeInput;
+  const std::vector<Circuit> circuits =
+      BestCircuits(gateSet, restarts, runs, generations, static_cast<unsigned>(threads));
 
   std::string text = std::string("// The eight S-boxes of FIPS 46-3 as circuits of ") +
-                     (twoInput ? "two-input" : "three-input") +
-                     " gates. Written by\n"
-                     "// search/sbox_generator.cpp from the tables in engine/des_tables.h (" +
-                     std::to_string(restarts) +
-                     " restarts); do not edit, run\n"
-                     "// bash search/generate_sbox_circuits.sh instead.\n"
+                     set->description +
+                     ".\n// Written by search/sbox_generator.cpp from the tables in "
+                     "engine/des_tables.h (" +
+                     std::to_string(restarts) + " restarts,\n// " + std::to_string(runs) +
+                     " evolutions of " + std::to_string(generations) +
+                     " generations); do not edit, run bash search/generate_sbox_circuits.sh.\n"
                      "//\n" +
-                     (twoInput ? kTwoInputPreamble : kThreeInputPreamble);
+                     set->preamble;
   int total = 0;
   for (int box = 0; box < kBoxes; ++box) {
     if (!MatchesTables(box, circuits[box])) {
@@ -711,8 +1036,18 @@ int main(int argc, char** argv) {
                    box + 1);
       return 1;
     }
-    text +=
-        "\n" + (twoInput ? EmitTwoInput(box, circuits[box]) : EmitThreeInput(box, circuits[box]));
+    text += "\n";
+    switch (gateSet) {
+      case GateSet::kTwoInput:
+        text += EmitTwoInput("SBoxCircuit", box, circuits[box]);
+        break;
+      case GateSet::kBitSelect:
+        text += EmitTwoInput("BitSelectSBoxCircuit", box, circuits[box]);
+        break;
+      case GateSet::kThreeInput:
+        text += EmitThreeInput(box, circuits[box]);
+        break;
+    }
     total += circuits[box].Size();
     std::printf("S%d: %d gates", box + 1, circuits[box].Size());
     if (threeInput) std::printf(", %d reading no operand for the last time", Copies(circuits[box]));
