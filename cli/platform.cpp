@@ -33,25 +33,24 @@ std::vector<std::string> CommandLineArguments(int, char**) {
 
 CodePage DefaultCodePage() { return CodePage::SystemAnsi; }
 
-bool ConvertFromUtf8(const std::string& utf8, CodePage page, std::string& converted) {
-  if (page == CodePage::Utf8) {
-    converted = utf8;
+bool AppendInAnsiCodePage(const std::string& utf8Character, std::string& bytes) {
+  // A Windows set to UTF-8 for every language has UTF-8 as its ANSI code page.
+  if (GetACP() == CP_UTF8) {
+    bytes += utf8Character;
     return true;
   }
-  const int length = static_cast<int>(utf8.size());
+  const int length = static_cast<int>(utf8Character.size());
+  wchar_t wide[2];  // a character beyond the BMP is two UTF-16 units
   const int wideLength =
-      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, nullptr, 0);
-  if (length > 0 && wideLength == 0) return false;
-  std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, wide.data(), wideLength);
-  const UINT target = page == CodePage::Gbk ? 936 : CP_ACP;
+      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8Character.data(), length, wide, 2);
+  if (wideLength == 0) return false;
+  char converted[8];
   BOOL usedDefault = FALSE;
-  const int size = WideCharToMultiByte(target, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength,
-                                       nullptr, 0, nullptr, &usedDefault);
-  converted.assign(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(target, WC_NO_BEST_FIT_CHARS, wide.data(), wideLength, converted.data(), size,
-                      nullptr, &usedDefault);
-  return !usedDefault;
+  const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, wideLength, converted,
+                                       sizeof converted, nullptr, &usedDefault);
+  if (size == 0 || usedDefault) return false;
+  bytes.append(converted, static_cast<std::size_t>(size));
+  return true;
 }
 
 std::FILE* OpenForReading(const std::string& utf8Path) {
@@ -68,7 +67,6 @@ bool StandardErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
 
 #else
 
-#include <iconv.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -79,25 +77,9 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
 
 CodePage DefaultCodePage() { return CodePage::Utf8; }
 
-bool ConvertFromUtf8(const std::string& utf8, CodePage page, std::string& converted) {
-  if (page != CodePage::Gbk) {
-    converted = utf8;
-    return true;
-  }
-  // glibc's CP936 is Windows' code page 936 (GBK with the euro sign at 0x80).
-  const iconv_t conversion = iconv_open("CP936", "UTF-8");
-  if (conversion == reinterpret_cast<iconv_t>(-1)) return false;
-  std::string input = utf8;
-  // A GBK character takes at most two bytes, never more than its UTF-8 form.
-  converted.assign(input.size(), '\0');
-  char* in = input.data();
-  std::size_t inLeft = input.size();
-  char* out = converted.data();
-  std::size_t outLeft = converted.size();
-  const std::size_t result = iconv(conversion, &in, &inLeft, &out, &outLeft);
-  iconv_close(conversion);
-  converted.resize(converted.size() - outLeft);
-  return result != static_cast<std::size_t>(-1) && inLeft == 0;
+bool AppendInAnsiCodePage(const std::string& utf8Character, std::string& bytes) {
+  bytes += utf8Character;
+  return true;
 }
 
 std::FILE* OpenForReading(const std::string& utf8Path) {

@@ -1,5 +1,5 @@
 // What differs between Windows and the other systems, and only that: the command line's text, the
-// conversion of text into a code page, the locale's language and whether standard error is a
+// conversion of text into the ANSI code page, the locale's language and whether standard error is a
 // terminal. The source behind it and cli/standard_streams.cpp (the standard streams) are the only
 // places with system calls.
 #pragma once
@@ -22,8 +22,9 @@ enum class CodePage {
 // Windows' own ANSI code page there, UTF-8 elsewhere.
 CodePage DefaultCodePage();
 
-// The UTF-8 text in the code page; false if some character of it has no form there.
-bool ConvertFromUtf8(const std::string& utf8, CodePage page, std::string& converted);
+// Appends one character, given as UTF-8, in Windows' ANSI code page there; false if it has no form
+// there. Elsewhere, where texts are UTF-8, the character as it is.
+bool AppendInAnsiCodePage(const std::string& utf8Character, std::string& bytes);
 
 // Opens the file named by a UTF-8 path for reading bytes (Windows takes the path as UTF-16);
 // nullptr with errno set when it cannot be opened.

@@ -1,31 +1,19 @@
 #include "cli/text_encoding.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cli/language.h"
 #include "cli/usage_error.h"
+#include "code_pages/code_page_936.h"
+#include "code_pages/utf8.h"
 
 namespace {
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The number of bytes a UTF-8 sequence announces in its lead byte, 0 for no lead byte.
-std::size_t AnnouncedLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-// True if a whole, well-formed UTF-8 character starts at offset.
-bool IsWholeCharacter(const std::string& text, std::size_t offset) {
-  const std::size_t length = AnnouncedLength(static_cast<unsigned char>(text[offset]));
-  if (length == 0 || offset + length > text.size()) return false;
-  for (std::size_t i = 1; i < length; ++i) {
-    if (!IsContinuation(static_cast<unsigned char>(text[offset + i]))) return false;
-  }
-  return true;
+// The length of the well-formed UTF-8 character that starts at offset, 0 where none starts.
+std::size_t CharacterLength(const std::string& text, std::size_t offset) {
+  char32_t character = 0;
+  return DecodeUtf8(text, offset, character);
 }
 
 // How a message names the code page that a character is missing from.
@@ -37,12 +25,42 @@ std::string PageName(CodePage page) {
 // that starts no UTF-8 character.
 std::string ShownCharacter(const std::string& text, std::size_t offset) {
   const unsigned char byte = static_cast<unsigned char>(text[offset]);
-  if (byte >= 0x20 && byte != 0x7F && IsWholeCharacter(text, offset)) {
-    return text.substr(offset, AnnouncedLength(byte));
+  if (byte >= 0x20 && byte != 0x7F && CharacterLength(text, offset) > 0) {
+    return text.substr(offset, CharacterLength(text, offset));
   }
   char escaped[8];
   std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
   return escaped;
+}
+
+// Calls visit(character, code point, quoted, position) for each character of a UTF-8 text, with
+// the character quoted for a message and its position from 1; UsageError naming the option at the
+// first bytes that are not UTF-8.
+template <typename Visit>
+void ForEachCharacter(const std::string& option, const std::string& text, Visit visit) {
+  std::size_t position = 1;
+  for (std::size_t offset = 0; offset < text.size(); ++position) {
+    const std::string where = std::to_string(position);
+    const std::string character = QuotedCharacter(text, offset);
+    char32_t code = 0;
+    const std::size_t length = DecodeUtf8(text, offset, code);
+    if (length == 0) {
+      throw OptionError(option, character + " at position " + where + " is not UTF-8",
+                        "第 " + where + " 个字符 " + character + " 不是 UTF-8 编码");
+    }
+    visit(text.substr(offset, length), code, character, where);
+    offset += length;
+  }
+}
+
+// Appends a character, given as UTF-8 and as its code point, in code page 936 or the ANSI code
+// page; false if it has no form there.
+bool AppendInCodePage(const std::string& utf8Character, char32_t character, CodePage page,
+                      std::string& bytes) {
+  if (page != CodePage::Gbk) return AppendInAnsiCodePage(utf8Character, bytes);
+  const std::string gbk = CodePage936Bytes(character);
+  bytes += gbk;
+  return !gbk.empty();
 }
 
 }  // namespace
@@ -53,8 +71,7 @@ const Choices<CodePage>& CodePages() {
 }
 
 std::size_t Utf8CharacterLength(const std::string& text, std::size_t offset) {
-  return IsWholeCharacter(text, offset) ? AnnouncedLength(static_cast<unsigned char>(text[offset]))
-                                        : 1;
+  return std::max<std::size_t>(CharacterLength(text, offset), 1);
 }
 
 std::string QuotedCharacter(const std::string& text, std::size_t offset) {
@@ -69,30 +86,24 @@ std::string QuotedText(const std::string& text) {
   return "'" + shown + "'";
 }
 
+void RequireUtf8(const std::string& option, const std::string& text) {
+  ForEachCharacter(option, text,
+                   [](const std::string&, char32_t, const std::string&, const std::string&) {});
+}
+
 std::string TextInCodePage(const std::string& option, const std::string& utf8, CodePage page) {
+  if (page == CodePage::Utf8) return utf8;
   std::string converted;
-  if (ConvertFromUtf8(utf8, page, converted)) return converted;
-  // Find the character at fault, one character at a time.
-  std::size_t position = 1;
-  for (std::size_t offset = 0; offset < utf8.size(); ++position) {
-    const std::string where = std::to_string(position);
-    if (!IsWholeCharacter(utf8, offset)) {
-      throw OptionError(
-          option, QuotedCharacter(utf8, offset) + " at position " + where + " is not UTF-8",
-          "第 " + where + " 个字符 " + QuotedCharacter(utf8, offset) + " 不是 UTF-8 编码");
-    }
-    const std::size_t length = Utf8CharacterLength(utf8, offset);
-    std::string piece;
-    if (!ConvertFromUtf8(utf8.substr(offset, length), page, piece)) {
-      throw OptionError(option,
-                        QuotedCharacter(utf8, offset) + " at position " + where + " has no " +
-                            PageName(page) + " form",
-                        "第 " + where + " 个字符 " + QuotedCharacter(utf8, offset) + " 没有 " +
-                            PageName(page) + " 编码");
-    }
-    offset += length;
-  }
-  throw OptionError(option, "the text has no form in this code page", "该文本无法转换到此代码页");
+  ForEachCharacter(option, utf8,
+                   [&](const std::string& character, char32_t code, const std::string& quoted,
+                       const std::string& where) {
+                     if (AppendInCodePage(character, code, page, converted)) return;
+                     throw OptionError(
+                         option,
+                         quoted + " at position " + where + " has no " + PageName(page) + " form",
+                         "第 " + where + " 个字符 " + quoted + " 没有 " + PageName(page) + " 编码");
+                   });
+  return converted;
 }
 
 std::size_t DisplayWidth(const std::string& text) {

@@ -11,8 +11,13 @@
 // "utf-8" and "gbk" as --encoding takes them.
 const Choices<CodePage>& CodePages();
 
-// The option's UTF-8 text in the code page. UsageError naming the option, the position and the
-// character when a character has no form in the code page, or when the text is not UTF-8 at all.
+// UsageError naming the option, the position and the byte where the text is first not
+// well-formed UTF-8 (RFC 3629): an overlong form, a surrogate, a byte that starts no character.
+void RequireUtf8(const std::string& option, const std::string& text);
+
+// The option's UTF-8 text in the code page: in UTF-8 the bytes as given; in another the text must
+// be UTF-8, as RequireUtf8 has it, and UsageError names the first character that has no form
+// there.
 std::string TextInCodePage(const std::string& option, const std::string& utf8, CodePage page);
 
 // The length of the UTF-8 character that starts with this byte, 1 for a byte that starts none.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "code_pages/code_page_936.h"
 #include "search/stop_on_interrupt.h"
 
 namespace {
@@ -141,9 +142,12 @@ bool FilesInFolder(const std::string& folder, std::vector<std::string>& names, s
   return true;
 }
 
-std::string TextAsUtf8(const std::string& bytes, CodePage page) {
+namespace {
+
+// Bytes in the ANSI code page or UTF-8, as UTF-8.
+std::string SystemTextAsUtf8(const std::string& bytes, CodePage page) {
   if (bytes.empty()) return bytes;
-  const UINT source = page == CodePage::Utf8 ? CP_UTF8 : page == CodePage::Gbk ? 936 : CP_ACP;
+  const UINT source = page == CodePage::Utf8 ? CP_UTF8 : CP_ACP;
   const int length = static_cast<int>(bytes.size());
   const int wideLength =
       MultiByteToWideChar(source, MB_ERR_INVALID_CHARS, bytes.data(), length, nullptr, 0);
@@ -152,6 +156,8 @@ std::string TextAsUtf8(const std::string& bytes, CodePage page) {
   MultiByteToWideChar(source, MB_ERR_INVALID_CHARS, bytes.data(), length, wide.data(), wideLength);
   return Utf8(wide);
 }
+
+}  // namespace
 
 std::size_t TerminalColumns() {
   CONSOLE_SCREEN_BUFFER_INFO info;
@@ -172,7 +178,6 @@ void FinishedStopping() {
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <iconv.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -256,25 +261,13 @@ bool FilesInFolder(const std::string& folder, std::vector<std::string>& names, s
   return true;
 }
 
-std::string TextAsUtf8(const std::string& bytes, CodePage page) {
-  if (page != CodePage::Gbk) {
-    return bytes;  // UTF-8 already (as the program takes texts, so escaped only by the terminal)
-  }
-  // glibc's CP936 is Windows' code page 936.
-  const iconv_t conversion = iconv_open("UTF-8", "CP936");
-  if (conversion == reinterpret_cast<iconv_t>(-1)) return Escaped(bytes);
-  std::string input = bytes;
-  std::string converted(3 * input.size(), '\0');  // a GBK character is at most 3 bytes of UTF-8
-  char* in = input.data();
-  std::size_t inLeft = input.size();
-  char* out = converted.data();
-  std::size_t outLeft = converted.size();
-  const std::size_t result = iconv(conversion, &in, &inLeft, &out, &outLeft);
-  iconv_close(conversion);
-  if (result == static_cast<std::size_t>(-1) || inLeft != 0) return Escaped(bytes);
-  converted.resize(converted.size() - outLeft);
-  return converted;
+namespace {
+
+std::string SystemTextAsUtf8(const std::string& bytes, CodePage) {
+  return bytes;  // UTF-8 already (as the program takes texts, so escaped only by the terminal)
 }
+
+}  // namespace
 
 std::size_t TerminalColumns() {
   winsize size{};
@@ -286,3 +279,9 @@ void StopOnConsoleEvents() {}
 void FinishedStopping() {}
 
 #endif
+
+std::string TextAsUtf8(const std::string& bytes, CodePage page) {
+  if (page != CodePage::Gbk) return SystemTextAsUtf8(bytes, page);
+  std::string utf8;
+  return CodePage936ToUtf8(bytes, utf8) ? utf8 : Escaped(bytes);
+}

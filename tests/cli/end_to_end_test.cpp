@@ -64,6 +64,8 @@ std::vector<CliCase> Cases() {
   const std::string helloCipher = OpenSslEncryptMessage(key, hello);
   const std::string longText = "a plaintext longer than 8 bytes";
   const std::string gbkKey = "\xC3\xDC\xD4\xBF";  // 密钥 in code page 936
+  const std::string gbkPrivateUseKey = "\xAA\xA1\xA1\xA0";
+  const std::string gbkPrivateUseText = "\xAA\xA1\xF8\xA1\xA1\x40\xFF";
   const std::string tooLong(8192, 'x');
   const std::vector<std::string> worked = {"--key-hex", kKey, "--hex", kPlain};
   const auto with = [&worked](std::vector<std::string> front) {
@@ -101,6 +103,14 @@ std::vector<CliCase> Cases() {
        {"encrypt", "--encoding", "gbk", "--key", "密钥", "--text", "密钥", "--mode", "block"},
        0,
        Line(Hex(OpenSslEncrypt(Block8(gbkKey), Block8(gbkKey)))),
+       ""},
+      // The private-use characters of Windows' code page 936 (AAA1, F8A1, A140, A1A0 and the byte
+      // FF, as its table has them), in a key and in a text.
+      {"EncryptGbkPrivateUseText",
+       {"encrypt", "--encoding", "gbk", "--key", "\uE000\uE525", "--text",
+        "\uE000\uE234\uE4C6\uF8F5", "--mode", "block"},
+       0,
+       Line(Hex(OpenSslEncrypt(Block8(gbkPrivateUseKey), Block8(gbkPrivateUseText)))),
        ""},
       {"EncryptWeakKeyWarns",
        {"encrypt", "--key-hex", "0101010101010101", "--hex", kPlain},
@@ -308,9 +318,23 @@ std::vector<CliCase> Cases() {
       BadInput("KeyWithoutGbkForm",
                {"encrypt", "--key", "ключ€😀", "--encoding", "gbk", "--text", "a"},
                "error: --key: '😀' at position 6 has no GBK form"),
+      // A text converted into another code page must be UTF-8 (RFC 3629): one message for every
+      // kind of fault.
       BadInput("TextNotUtf8",
                {"encrypt", "--key-hex", kKey, "--encoding", "gbk", "--text", "a\xFF"},
                "error: --text: '\\xFF' at position 2 is not UTF-8"),
+      BadInput("TextOverlongInGbk",
+               {"encrypt", "--key-hex", kKey, "--encoding", "gbk", "--text", "ab\xE0\x80\xAF"},
+               "error: --text: '\\xE0' at position 3 is not UTF-8"),
+      BadInput("KeySurrogateInGbk",
+               {"encrypt", "--key", "\xED\xA0\x80", "--encoding", "gbk", "--text", "a"},
+               "error: --key: '\\xED' at position 1 is not UTF-8"),
+      BadInput("TextBeyondUnicodeInGbk",
+               {"encrypt", "--key-hex", kKey, "--encoding", "gbk", "--text", "\xF4\x90\x80\x80"},
+               "error: --text: '\\xF4' at position 1 is not UTF-8"),
+      BadInput("TextNotUtf8AfterACharacterWithoutGbkForm",
+               {"encrypt", "--key-hex", kKey, "--encoding", "gbk", "--text", "a😀\xFF"},
+               "error: --text: '😀' at position 2 has no GBK form"),
       BadInput("UnknownEncoding", with({"encrypt", "--encoding", "latin1"}),
                "error: --encoding: 'latin1' is not utf-8 or gbk"),
       BadInput("MissingKey", {"encrypt", "--text", "x"}, "error: a key is needed"),

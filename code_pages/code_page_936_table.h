@@ -1,0 +1,4 @@
+// The text of code_page_936.txt, built in by CMake from the file itself.
+#pragma once
+
+extern const char kCodePage936Table[];
