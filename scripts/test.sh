@@ -23,7 +23,7 @@ declare -A stage_titles=(
   [windows]="Windows builds, 64-bit and 32-bit"
   [fuzz]="fuzz targets, 30 s each"
   [wine]="end-to-end tests under Wine"
-  [codepage]="the page's code page 936 table"
+  [codepage]="code page 936's table in the page and the CLI"
   [browser]="browser tests"
   [wasm]="the key search's circuit as WebAssembly, under Node"
 )
@@ -173,10 +173,12 @@ end_to_end_tests() {
   return "$cli_status"
 }
 
-# The page's table of code page 936, made in chromium, against Windows' own as Wine ships it.
+# Code page 936 from code_pages/code_page_936.txt, as the page makes it in chromium and as the
+# native command-line program encodes, against Windows' own table as Wine ships it.
 code_page_table() {
   need_packages browser
-  python3 web/check_code_page.py
+  native_build morrowgate-cli
+  python3 code_pages/check_code_page_936.py --cli build/native/cli/morrowgate-cli
 }
 
 # The page in Debian's chromium, driven from Node by playwright-core at the version of

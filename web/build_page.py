@@ -8,11 +8,14 @@ Usage: build_page.py MODULE_JS OUTPUT_HTML [VIEW_SCRIPT...]
 
 Each VIEW_SCRIPT (a view built elsewhere, such as the key search's) runs after the page's own views
 and before the shell that starts the page."""
+import json
 import pathlib
 import sys
 
 PAGE = pathlib.Path(__file__).resolve().parent / "page"
 VERSION = PAGE.parent.parent / "VERSION"
+# Code page 936's table, the one file that the command-line program builds in too.
+CODE_PAGE_936 = PAGE.parent.parent / "code_pages" / "code_page_936.txt"
 # The page's scripts in the order they run: helpers, state, registry and engine first, then one
 # file per view (the tabs follow this order), and the shell that starts the page last.
 SCRIPTS = [
@@ -20,6 +23,13 @@ SCRIPTS = [
     "view_panels.js", "view_round.js", "view_avalanche.js", "view_key.js",
     "view_sbox.js", "view_complement.js", "view_double.js", "shell.js",
 ]
+
+
+def code_page_936_script():
+    """The script that gives code_page.js the table, as MG.codePage936Table, before it runs."""
+    text = CODE_PAGE_936.read_text(encoding="utf-8")
+    table = json.dumps(text, ensure_ascii=False)
+    return f"window.MG = window.MG || {{}};\nMG.codePage936Table = {table};\n"
 
 
 def inline(text):
@@ -31,7 +41,9 @@ def main(module_js, output, view_scripts):
     page = (PAGE / "index.html").read_text(encoding="utf-8")
     files = [PAGE / "scripts" / name for name in SCRIPTS]
     files[-1:-1] = [pathlib.Path(name) for name in view_scripts]
-    scripts = "\n".join(path.read_text(encoding="utf-8") for path in files)
+    texts = [path.read_text(encoding="utf-8") for path in files]
+    texts.insert(SCRIPTS.index("code_page.js"), code_page_936_script())
+    scripts = "\n".join(texts)
     parts = {
         "/* styles */": (PAGE / "styles.css").read_text(encoding="utf-8"),
         "/* module */": pathlib.Path(module_js).read_text(encoding="utf-8"),

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Checks the page's table of code page 936 against Windows' own, as Wine ships it
-(/usr/share/wine/nls/c_936.nls, package wine64), code by code: the character of every single byte
-and of every double-byte code, and the bytes of every character that has a form (Windows'
-WideCharToMultiByte with WC_NO_BEST_FIT_CHARS: a character whose code decodes back to it). The
-page's table is made in Debian's chromium, headless, by the page's own code_page.js. Prints each
-difference and exits 1 if there is one.
+"""Checks code page 936 as the page and the command-line program have it, from the one table
+code_pages/code_page_936.txt, against Windows' own, as Wine ships it (/usr/share/wine/nls/c_936.nls,
+package wine64), code by code: the character of every single byte and of every double-byte code,
+and the bytes of every character that has a form (Windows' WideCharToMultiByte with
+WC_NO_BEST_FIT_CHARS: a character whose code decodes back to it). The page's table is made in
+Debian's chromium, headless, by the page's own code_page.js; the command-line program's bytes are
+those that `morrowgate-cli --encoding gbk encrypt --json` reads from every such character. Prints
+each difference and exits 1 if there is one.
 
-Usage: check_code_page.py [NLS_FILE]"""
+Usage: check_code_page_936.py [--cli PROGRAM] [NLS_FILE]"""
 import html
 import json
 import pathlib
@@ -16,7 +18,11 @@ import subprocess
 import sys
 import tempfile
 
-SCRIPTS = pathlib.Path(__file__).resolve().parent / "page" / "scripts"
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SCRIPTS = ROOT / "web" / "page" / "scripts"
+sys.path.insert(0, str(ROOT / "web"))
+from build_page import code_page_936_script  # noqa: E402
+
 DEFAULT_NLS = "/usr/share/wine/nls/c_936.nls"
 
 
@@ -56,8 +62,8 @@ def windows_tables(path):
 
 def page_tables():
     """The page's {code: character} and {character: code}, made in chromium."""
-    scripts = "".join((SCRIPTS / name).read_text(encoding="utf-8")
-                      for name in ("say.js", "code_page.js"))
+    scripts = "".join([(SCRIPTS / "say.js").read_text(encoding="utf-8"), code_page_936_script(),
+                       (SCRIPTS / "code_page.js").read_text(encoding="utf-8")])
     page = ("<!doctype html><meta charset='utf-8'><pre id='out'></pre><script>" + scripts +
             "document.getElementById('out').textContent = JSON.stringify(MG.codePages.tables());"
             "</script>")
@@ -79,8 +85,44 @@ def page_tables():
     return decode, encode
 
 
+# The most bytes that one run of the program takes as a text.
+CLI_TEXT_BYTES = 8191
+
+
+def cli_differences(program, encode):
+    """Each character whose bytes from the program differ from Windows', as (character, bytes
+    from the program, Windows' bytes); the characters go in runs of at most what one text takes."""
+    def bytes_of(text):
+        run = subprocess.run([program, "--lang", "en", "--encoding", "gbk", "--json", "encrypt",
+                              "--key-hex", "133457799BBCDFF1", f"--text={text}"],
+                             capture_output=True, text=True, encoding="utf-8")
+        if run.returncode != 0:
+            return run.stderr.strip()
+        return bytes.fromhex(json.loads(run.stdout)["input"])
+
+    def windows_bytes(character):
+        code = encode[character]
+        return code.to_bytes(1 if code < 0x100 else 2, "big")
+
+    characters = [character for character in sorted(encode) if character != "\0"]
+    differences = []
+    while characters:
+        run, size = [], 0
+        while characters and size + len(windows_bytes(characters[0])) <= CLI_TEXT_BYTES:
+            size += len(windows_bytes(characters[0]))
+            run.append(characters.pop(0))
+        if bytes_of("".join(run)) != b"".join(windows_bytes(c) for c in run):
+            differences += [(c, bytes_of(c), windows_bytes(c)) for c in run
+                            if bytes_of(c) != windows_bytes(c)]
+    return differences
+
+
 def main():
-    nls = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_NLS
+    arguments = sys.argv[1:]
+    program = None
+    if arguments[:1] == ["--cli"]:
+        program, arguments = arguments[1], arguments[2:]
+    nls = arguments[0] if arguments else DEFAULT_NLS
     windows_decode, windows_encode = windows_tables(nls)
     page_decode, page_encode = page_tables()
     differences = 0
@@ -93,8 +135,16 @@ def main():
             differences += 1
             print(f"encode U+{ord(character):04X}: Windows {windows_encode.get(character)}, "
                   f"page {page_encode.get(character)}")
-    print(f"{len(windows_decode)} codes and {len(windows_encode)} characters of Windows' code page "
-          f"936 compared: {differences} differences")
+    print(f"the page: {len(windows_decode)} codes and {len(windows_encode)} characters of Windows' "
+          f"code page 936 compared: {differences} differences")
+    if program:
+        found = cli_differences(program, windows_encode)
+        for character, given, windows in found:
+            print(f"encode U+{ord(character):04X}: Windows {windows.hex().upper()}, "
+                  f"{program} {given.hex().upper() if isinstance(given, bytes) else given}")
+        print(f"{program}: {len(windows_encode) - 1} characters (all but U+0000) compared: "
+              f"{len(found)} differences")
+        differences += len(found)
     sys.exit(1 if differences else 0)
 
 
