@@ -162,13 +162,13 @@ end_to_end_tests() {
   # their names, on pipes and on a console whose screen console_screen.exe reads; both suites run
   # whatever the other gives, and either failing fails the stage.
   local cli_status=0
-  MORROWGATE_CLI="wine $root/build/windows/morrowgate-cli.exe" \
-    MORROWGATE_CONSOLE="wine $root/build/windows/console_screen.exe $root/build/windows/morrowgate-cli.exe" \
+  MORROWGATE_CLI="$wine64 $root/build/windows/morrowgate-cli.exe" \
+    MORROWGATE_CONSOLE="$wine64 $root/build/windows/console_screen.exe $root/build/windows/morrowgate-cli.exe" \
     build/native/tests/cli/cli_end_to_end_tests --gtest_filter='*Wine*' || cli_status=$?
   ctest --test-dir build/windows -R '^e2e\.' --output-on-failure --no-tests=error
   # The search's cases with "Wine" in their names: the console program's resume command pasted
   # into cmd goes on with the same search, and a found key's text comes in the ANSI code page.
-  MORROWGATE_CLI="wine $root/build/windows/morrowgate-cli.exe" build/native/tests/cli/search_cli_tests \
+  MORROWGATE_CLI="$wine64 $root/build/windows/morrowgate-cli.exe" build/native/tests/cli/search_cli_tests \
     --gtest_filter='*Wine*'
   return "$cli_status"
 }

@@ -8,6 +8,16 @@
 # Usage: source scripts/wine_env.sh; start_wine_session BUILD_DIR [DESKTOP_NAME]
 # It returns non-zero, saying why, when the display does not answer.
 
+# The command that starts a 64-bit program. Once Wine's 32-bit loader is installed, Debian's wine
+# starts every program through it, and a signal sent to that process no longer reaches a 64-bit
+# program (a search under it is not stopped by SIGINT); the 64-bit loader started directly is the
+# program's own process.
+if [[ -x /usr/lib/wine/wine64 ]]; then
+  wine64=/usr/lib/wine/wine64
+else
+  wine64=wine
+fi
+
 start_wine_session() {
   local build_dir="$1" desktop="${2:-}"
   export WINEPREFIX="$build_dir/wineprefix"
