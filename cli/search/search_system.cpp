@@ -3,10 +3,21 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/language.h"
 #include "code_pages/code_page_936.h"
 #include "search/stop_on_interrupt.h"
 
 namespace {
+
+std::string NotARegularFile() {
+  return Say("it is not a regular file (a folder, a device or a pipe)",
+             "它不是普通文件（而是文件夹、设备或管道）");
+}
+
+std::string LargerThan(std::size_t limit) {
+  return Say("it is larger than " + std::to_string(limit) + " bytes",
+             "它大于 " + std::to_string(limit) + " 个字节");
+}
 
 std::string Escaped(const std::string& bytes) {
   static const char kDigits[] = "0123456789ABCDEF";
@@ -86,9 +97,18 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
 
 bool ReplaceFileDurably(const std::string& path, const std::string& bytes, std::string& error) {
   const std::wstring target = Wide(path);
-  const std::wstring temporary = target + L".tmp";
-  const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  // A name of this process's own; CREATE_NEW with FILE_FLAG_OPEN_REPARSE_POINT fails on any file
+  // or link already there, which the next name then avoids.
+  constexpr unsigned kNames = 100;
+  std::wstring temporary;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (unsigned attempt = 0; attempt < kNames && file == INVALID_HANDLE_VALUE; ++attempt) {
+    temporary = target + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                std::to_wstring(attempt) + L".tmp";
+    file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+  }
   if (file == INVALID_HANDLE_VALUE) {
     error = LastError();
     return false;
@@ -107,24 +127,76 @@ bool ReplaceFileDurably(const std::string& path, const std::string& bytes, std::
   return false;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, bool& missing, std::string& error) {
+namespace {
+
+// A regular file of at most limit bytes by its size, read to its end or to one byte past limit.
+bool ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes, bool& missing,
+                     std::string& error) {
   missing = false;
-  const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+  const std::wstring wide = Wide(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    error = NotARegularFile();
+    return false;
+  }
+  // Shared for writing and deleting, so that a search replacing the file is not held up.
+  const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     missing = GetLastError() == ERROR_FILE_NOT_FOUND;
     error = LastError();
     return false;
   }
+  LARGE_INTEGER size;
+  bool ok = GetFileType(file) == FILE_TYPE_DISK;
+  if (!ok) {
+    error = NotARegularFile();
+  } else if (!(ok = GetFileSizeEx(file, &size) != 0)) {
+    error = LastError();
+  } else if (static_cast<unsigned long long>(size.QuadPart) > limit) {
+    error = LargerThan(limit);
+    ok = false;
+  }
   bytes.clear();
   char buffer[65536];
   DWORD count = 0;
-  bool ok = true;
-  while ((ok = ReadFile(file, buffer, sizeof buffer, &count, nullptr) != 0) && count > 0)
+  while (ok && bytes.size() <= limit &&
+         (ok = ReadFile(file, buffer, sizeof buffer, &count, nullptr) != 0) && count > 0)
     bytes.append(buffer, count);
-  if (!ok) error = LastError();
+  if (!ok && error.empty()) error = LastError();
   CloseHandle(file);
   return ok;
+}
+
+}  // namespace
+
+FileLock::~FileLock() {
+  if (handle_ == -1) return;
+  CloseHandle(reinterpret_cast<HANDLE>(handle_));
+  // Fails, harmlessly, while another run has it open; that run's lock then decides.
+  DeleteFileW(Wide(lockPath_).c_str());
+}
+
+bool FileLock::Take(const std::string& path, bool& busy, std::string& error) {
+  busy = false;
+  lockPath_ = path + ".lock";
+  const HANDLE file = CreateFileW(Wide(lockPath_).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    error = LastError();
+    return false;
+  }
+  OVERLAPPED start{};
+  if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start)) {
+    busy = GetLastError() == ERROR_LOCK_VIOLATION;
+    error = LastError();
+    CloseHandle(file);
+    return false;
+  }
+  handle_ = reinterpret_cast<std::intptr_t>(file);
+  return true;
 }
 
 bool FilesInFolder(const std::string& folder, std::vector<std::string>& names, std::string& error) {
@@ -178,7 +250,9 @@ void FinishedStopping() {
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -202,13 +276,20 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 bool ReplaceFileDurably(const std::string& path, const std::string& bytes, std::string& error) {
-  const std::string temporary = path + ".tmp";
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // mkstemp creates a name of its own with O_EXCL, which never follows a link planted there.
+  std::string temporary = path + ".XXXXXX";
+  const int fd = mkstemp(temporary.data());
   if (fd < 0) {
     error = std::strerror(errno);
     return false;
   }
-  const bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+  // mkstemp's file is for its owner only; a checkpoint is readable as any new file would be.
+  static const mode_t kMask = [] {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+  }();
+  const bool ok = fchmod(fd, 0644 & ~kMask) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
   if (!ok) error = std::strerror(errno);
   if (close(fd) != 0 && ok) {
     error = std::strerror(errno);
@@ -229,22 +310,78 @@ bool ReplaceFileDurably(const std::string& path, const std::string& bytes, std::
   return false;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, bool& missing, std::string& error) {
+namespace {
+
+// A regular file of at most limit bytes by its size, read to its end or to one byte past limit.
+bool ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes, bool& missing,
+                     std::string& error) {
   missing = false;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     missing = errno == ENOENT;
     error = std::strerror(errno);
     return false;
   }
+  struct stat status {};
+  bool ok = fstat(fd, &status) == 0;
+  if (!ok) {
+    error = std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    error = NotARegularFile();
+    ok = false;
+  } else if (static_cast<std::uint64_t>(status.st_size) > limit) {
+    error = LargerThan(limit);
+    ok = false;
+  }
   bytes.clear();
   char buffer[65536];
   ssize_t count = 0;
-  while ((count = read(fd, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR))
+  while (ok && bytes.size() <= limit &&
+         ((count = read(fd, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)))
     if (count > 0) bytes.append(buffer, static_cast<std::size_t>(count));
-  if (count < 0) error = std::strerror(errno);
+  if (ok && count < 0) {
+    error = std::strerror(errno);
+    ok = false;
+  }
   close(fd);
-  return count == 0;
+  return ok;
+}
+
+}  // namespace
+
+FileLock::~FileLock() {
+  if (handle_ == -1) return;
+  // Removed while still locked: a run that opened it meanwhile finds, once it has the lock, that
+  // the name no longer leads to it, and takes the name's new file instead.
+  unlink(lockPath_.c_str());
+  close(static_cast<int>(handle_));
+}
+
+bool FileLock::Take(const std::string& path, bool& busy, std::string& error) {
+  busy = false;
+  lockPath_ = path + ".lock";
+  for (;;) {
+    const int fd = open(lockPath_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      error = std::strerror(errno);
+      return false;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      busy = errno == EWOULDBLOCK;
+      error = std::strerror(errno);
+      close(fd);
+      return false;
+    }
+    struct stat locked {
+    }, named{};
+    if (fstat(fd, &locked) == 0 && lstat(lockPath_.c_str(), &named) == 0 &&
+        locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
+      handle_ = fd;
+      return true;
+    }
+    close(fd);  // removed by the run that held it: the name's file now is another one
+  }
 }
 
 bool FilesInFolder(const std::string& folder, std::vector<std::string>& names, std::string& error) {
@@ -284,4 +421,12 @@ std::string TextAsUtf8(const std::string& bytes, CodePage page) {
   if (page != CodePage::Gbk) return SystemTextAsUtf8(bytes, page);
   std::string utf8;
   return CodePage936ToUtf8(bytes, utf8) ? utf8 : Escaped(bytes);
+}
+
+bool ReadSmallRegularFile(const std::string& path, std::size_t limit, std::string& bytes,
+                          bool& missing, std::string& error) {
+  if (!ReadRegularFile(path, limit, bytes, missing, error)) return false;
+  if (bytes.size() <= limit) return true;
+  error = LargerThan(limit);  // it grew after its size was read
+  return false;
 }

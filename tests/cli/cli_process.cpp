@@ -44,6 +44,16 @@ std::string CliCommandLine(const std::vector<std::string>& arguments) {
   return line;
 }
 
+CliRunOptions WithLittleMemory(std::size_t megabytes) {
+  CliRunOptions options;
+#ifndef MORROWGATE_SANITIZED_BUILD
+  options.memoryLimitMegabytes = megabytes;
+#else
+  static_cast<void>(megabytes);
+#endif
+  return options;
+}
+
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input,
               const std::vector<std::string>& environment) {
   CliRunOptions options;

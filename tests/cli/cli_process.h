@@ -34,6 +34,11 @@ struct CliRunOptions {
   std::string programVariable = "MORROWGATE_CLI";
 };
 
+// Options that limit the program's address space to this many megabytes, so that a run reading
+// without end fails instead of taking the machine's memory; no limit in a sanitizer build, whose
+// sanitizers reserve terabytes of address space.
+CliRunOptions WithLittleMemory(std::size_t megabytes);
+
 // Runs the program with these arguments, standard input fed from input, under the English locale
 // unless the environment entries in environment (NAME=VALUE) say otherwise.
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input = "",

@@ -21,13 +21,7 @@ namespace {
 const std::string kKey = "133457799BBCDFF1";
 
 // Enough for the program, far too little for an input read whole.
-CliRunOptions WithLittleMemory() {
-  CliRunOptions options;
-#ifndef MORROWGATE_SANITIZED_BUILD  // the sanitizers reserve terabytes of address space
-  options.memoryLimitMegabytes = 256;
-#endif
-  return options;
-}
+constexpr std::size_t kLittleMemoryMegabytes = 256;
 
 // A sparse file of 100 MB, all zero bytes but for a letter a megabyte.
 class LargeFile {
@@ -64,7 +58,7 @@ TEST(ReadingTest, ReadsNoMoreThanOneBytePastTheLimit) {
   ASSERT_TRUE(ParseBlock(kKey, key));
   for (const Source& source : sources) {
     SCOPED_TRACE(source.name);
-    CliRunOptions options = WithLittleMemory();
+    CliRunOptions options = WithLittleMemory(kLittleMemoryMegabytes);
     options.inputFile = source.inputFile;
     std::vector<std::string> tail = {"encrypt", "--key-hex", kKey};
     tail.insert(tail.end(), source.arguments.begin(), source.arguments.end());
