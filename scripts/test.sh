@@ -167,7 +167,9 @@ end_to_end_tests() {
     build/native/tests/cli/cli_end_to_end_tests --gtest_filter='*Wine*' || cli_status=$?
   ctest --test-dir build/windows -R '^e2e\.' --output-on-failure --no-tests=error
   # The search's cases with "Wine" in their names: the console program's resume command pasted
-  # into cmd goes on with the same search, and a found key's text comes in the ANSI code page.
+  # into cmd goes on with the same search, a found key's text comes in the ANSI code page, a
+  # second search on a checkpoint in use is refused by Windows' lock, and a checkpoint written in
+  # UTF-8 is judged by its bytes in code page 936.
   MORROWGATE_CLI="$wine64 $root/build/windows/morrowgate-cli.exe" build/native/tests/cli/search_cli_tests \
     --gtest_filter='*Wine*'
   return "$cli_status"
