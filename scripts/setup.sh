@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build and the tests need, and the zh_CN.UTF-8 locale under
 # which Wine runs the program in code page 936. Only what is missing is installed.
-# Usage: source scripts/setup.sh; need_packages native|run|test|browser|web|slurm
+# Usage: source scripts/setup.sh; need_packages native|run|test|browser|web|slurm|release
+# A package named NAME:i386 (Wine's 32-bit loader) first adds the i386 architecture to dpkg.
 
 run_packages=(cmake g++ make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 xvfb x11-utils
   fonts-wine fonts-wqy-microhei locales imagemagick libcli11-dev nlohmann-json3-dev)
 # The native build and its unit tests, the inner loop.
 native_packages=(cmake g++ make locales libcli11-dev nlohmann-json3-dev libgtest-dev libssl-dev
   libbenchmark-dev)
-test_packages=("${run_packages[@]}" "${native_packages[@]}" clang libclang-rt-dev
-  g++-mingw-w64-i686)
+# The release's zips: both Windows builds, packed by CMake's CPack (which comes with cmake).
+release_packages=(cmake g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++-mingw-w64-i686
+  binutils-mingw-w64-i686 libcli11-dev nlohmann-json3-dev)
+# Beyond the rest: Wine's 32-bit loader for the 32-bit programs of the release's zip, and unzip.
+test_packages=("${run_packages[@]}" "${native_packages[@]}" "${release_packages[@]}" clang
+  libclang-rt-dev wine32:i386 unzip)
 # The browser tests' Chromium, and a font for the page's Chinese texts in its screenshots.
 browser_packages=(chromium fonts-wqy-microhei)
 # The page's build: emscripten for the module, the JSON library's headers, Python for the one file.
@@ -31,6 +36,9 @@ need_packages() {
       exit 1
     fi
     echo "Installing ${missing[*]}"
+    if [[ "${missing[*]}" == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+      dpkg --add-architecture i386
+    fi
     # Other sessions may be running apt at the same time: wait for their lock.
     apt-get -o DPkg::Lock::Timeout=600 update -q
     DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q "${missing[@]}"

@@ -2,9 +2,10 @@
 # Builds and runs the tests in stages: the native unit tests, the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, a search on a Slurm cluster, the Windows program
 # cross-built for 64 and 32 bits, the fuzz targets, the end-to-end tests that drive the program
-# under Wine on a virtual display, and the page's tests. Each stage builds what it runs, so that it
-# can run alone. Installs the Debian packages the stages need when they are missing. A second run
-# in the same checkout waits for the first.
+# under Wine on a virtual display, the page's tests, and the release's zips (built twice and
+# compared, and run unpacked). Each stage builds what it runs, so that it can run alone. Installs
+# the Debian packages the stages need when they are missing. A second run in the same checkout
+# waits for the first.
 # Usage: bash scripts/test.sh              every stage, in order (what CI runs)
 #        bash scripts/test.sh quick        the inner loop: the native build and its unit tests
 #        bash scripts/test.sh STAGE...     the stages named, in the order given
@@ -15,7 +16,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 # The stages in the order of the whole run: short name, title, the function that runs it.
-stage_names=(native sanitize slurm windows fuzz wine codepage browser wasm)
+stage_names=(native sanitize slurm windows fuzz wine codepage browser wasm release unpacked)
 declare -A stage_titles=(
   [native]="native unit tests"
   [sanitize]="unit tests under ASan and UBSan"
@@ -26,6 +27,8 @@ declare -A stage_titles=(
   [codepage]="code page 936's table in the page and the CLI"
   [browser]="browser tests"
   [wasm]="the key search's circuit as WebAssembly, under Node"
+  [release]="the release's zips, the same bytes from two checkouts"
+  [unpacked]="the release's zips unpacked and run, 64-bit and 32-bit"
 )
 declare -A stage_functions=(
   [native]=native_tests
@@ -37,6 +40,8 @@ declare -A stage_functions=(
   [codepage]=code_page_table
   [browser]=browser_tests
   [wasm]=wasm_kernels
+  [release]=same_bytes_from_two_checkouts
+  [unpacked]=unpacked_release_runs
 )
 
 if [[ "${1:-}" == --list ]]; then
@@ -58,6 +63,7 @@ source scripts/build_lock.sh
 hold_build_folder "$@"
 source scripts/setup.sh
 source scripts/windows_build.sh
+source scripts/check_release.sh
 # The native stage needs only the native build's packages; any other stage needs the rest too.
 if [[ "${chosen[*]}" == native ]]; then
   need_packages native
