@@ -4,8 +4,9 @@
 # morrowgate.html, README.zh-CN.md and README.md, LICENSE and THIRD_PARTY_NOTICES.md, and
 # dist/SHA256SUMS. VERSION is the repository's VERSION file. The same commit gives the same bytes in
 # any checkout: every entry is dated by SOURCE_DATE_EPOCH (by default the time of the commit; give
-# it when there is no git history), the programs hold no folder names of the checkout and no link
-# time, and every entry has a fixed mode.
+# it when there is no git history), which is also the time stamp that stripping writes into the
+# programs' PE headers; the programs hold no folder names of the checkout, and every entry has a
+# fixed mode and place.
 # Installs the Debian packages it needs when they are missing. Usage: bash scripts/release.sh
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,7 +14,6 @@ cd "$root"
 source scripts/build_lock.sh
 hold_build_folder "$@"
 source scripts/setup.sh
-source scripts/windows_build.sh
 need_packages release
 
 export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
@@ -28,8 +28,8 @@ for target in x86_64:win64 i686:win32; do
   arch="${target%%:*}" bits="${target#*:}"
   build_dir="build/release/$bits"
   cmake -S . -B "$build_dir" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-w64-$arch.cmake" \
-    -DMORROWGATE_PAGE="$root/build/web/morrowgate.html" >/dev/null
-  build_for_windows "$arch" "$build_dir" Morrowgate morrowgate-cli
+    -DCMAKE_BUILD_TYPE=Release -DMORROWGATE_PAGE="$root/build/web/morrowgate.html" >/dev/null
+  cmake --build "$build_dir" -j "${MORROWGATE_JOBS:-$(nproc)}" --target Morrowgate morrowgate-cli
   rm -rf "$build_dir/package"
   (cd "$build_dir" && cpack -G ZIP >/dev/null)
   cp "$build_dir/package/morrowgate-$version-$bits.zip" dist/
