@@ -54,10 +54,10 @@ start_wine_session() {
   wine reg query 'HKCU\Software\Wine\Explorer' >/dev/null 2>&1 || true
 }
 
-# A prefix works with the Wine installation that made it. Once Wine's 32-bit loader is added (or
-# removed), Debian's wine starts another loader, which cannot use the old prefix ("could not load
-# kernel32.dll"): the prefix records the installation that made it and is made anew when that
-# changes.
+# A prefix works with the Wine installation that made it. One made before Wine's 32-bit loader was
+# installed has no 32-bit part, and neither Debian's wine, which then starts the 32-bit loader, nor
+# a 32-bit program can use it ("could not load kernel32.dll"): the prefix records the installation
+# that made it and is made anew when that changes.
 prepare_prefix() {
   local installation made_by="$WINEPREFIX/morrowgate-wine-installation"
   installation="$(wine_installation)"
