@@ -132,17 +132,18 @@ void ScheduleKeys(const Block& key, const ShiftSchedule& shifts, FipsDesSteps& s
   }
 }
 
-// IP, the sixteen rounds with the round keys in steps.roundKey in that order, and IP^-1.
-void RunRounds(std::uint64_t input, FipsDesSteps& steps) {
+// IP, the first `rounds` rounds with the round keys in steps.roundKey in that order, and IP^-1.
+void RunRounds(std::uint64_t input, int rounds, FipsDesSteps& steps) {
   std::uint64_t permuted = Permute(input, 64, kInitialPermutation);
   steps.left[0] = static_cast<std::uint32_t>(permuted >> 32);
   steps.right[0] = static_cast<std::uint32_t>(permuted);
-  for (int round = 0; round < 16; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     steps.left[round + 1] = steps.right[round];
     steps.right[round + 1] = steps.left[round] ^ CipherFunction(steps.right[round], round, steps);
   }
   // The halves are exchanged once more before the final permutation.
-  steps.output = InverseInitialPermute((std::uint64_t{steps.right[16]} << 32) | steps.left[16]);
+  steps.output =
+      InverseInitialPermute((std::uint64_t{steps.right[rounds]} << 32) | steps.left[rounds]);
 }
 
 // value as digits hexadecimal digits.
@@ -160,7 +161,7 @@ FipsDesSteps TraceFipsDes(const Block& key, const Block& input, const ShiftSched
   FipsDesSteps steps{};
   ScheduleKeys(key, shifts, steps);
   if (decrypt) std::reverse(steps.roundKey.begin(), steps.roundKey.end());
-  RunRounds(NumberOf(input), steps);
+  RunRounds(NumberOf(input), 16, steps);
   return steps;
 }
 
@@ -186,7 +187,8 @@ std::vector<std::pair<std::string, std::string>> NamedSteps(const FipsDesSteps& 
   return named;
 }
 
-FipsDes::FipsDes(const Block& key, const ShiftSchedule& shifts) : roundKeys_{} {
+FipsDes::FipsDes(const Block& key, const ShiftSchedule& shifts, int rounds)
+    : roundKeys_{}, rounds_(rounds) {
   FipsDesSteps steps{};
   ScheduleKeys(key, shifts, steps);
   roundKeys_ = steps.roundKey;
@@ -195,8 +197,8 @@ FipsDes::FipsDes(const Block& key, const ShiftSchedule& shifts) : roundKeys_{} {
 std::uint64_t FipsDes::Crypt(std::uint64_t input, bool decrypt) const {
   FipsDesSteps steps{};
   steps.roundKey = roundKeys_;
-  if (decrypt) std::reverse(steps.roundKey.begin(), steps.roundKey.end());
-  RunRounds(input, steps);
+  if (decrypt) std::reverse(steps.roundKey.begin(), steps.roundKey.begin() + rounds_);
+  RunRounds(input, rounds_, steps);
   return steps.output;
 }
 

@@ -34,12 +34,16 @@ std::vector<std::pair<std::string, std::string>> NamedSteps(const FipsDesSteps& 
 
 class FipsDes : public BlockCipher {
  public:
-  // Every key is taken, weak keys and wrong parity included; the parity bits play no part.
-  explicit FipsDes(const Block& key, const ShiftSchedule& shifts = kStandardShiftSchedule);
+  // Every key is taken, weak keys and wrong parity included; the parity bits play no part. With
+  // fewer than 16 rounds, DES reduced to rounds 1 to `rounds` (the first round keys of the
+  // schedule), the halves exchanged after the last as after the 16th.
+  explicit FipsDes(const Block& key, const ShiftSchedule& shifts = kStandardShiftSchedule,
+                   int rounds = 16);
   Block Encrypt(const Block& plain) const override;
   Block Decrypt(const Block& cipher) const override;
 
  private:
   std::uint64_t Crypt(std::uint64_t input, bool decrypt) const;
   std::array<std::uint64_t, 16> roundKeys_;
+  int rounds_;
 };

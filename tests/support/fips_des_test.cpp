@@ -116,6 +116,19 @@ TEST(FipsDesTest, ChangedShiftScheduleChangesTheCipherAndStillInverts) {
             Hex(FipsDes(zero).Encrypt(plain)));
 }
 
+TEST(FipsDesTest, FewerRoundsInvertAndDifferFromOneCountToTheNext) {
+  Block key;
+  Block block;
+  ASSERT_TRUE(ParseBlock("133457799BBCDFF1", key));
+  ASSERT_TRUE(ParseBlock("0123456789ABCDEF", block));
+  for (int rounds = 1; rounds < 16; ++rounds) {
+    const FipsDes fewer(key, kStandardShiftSchedule, rounds);
+    const FipsDes more(key, kStandardShiftSchedule, rounds + 1);
+    EXPECT_EQ(Hex(fewer.Decrypt(fewer.Encrypt(block))), Hex(block)) << rounds;
+    EXPECT_NE(Hex(fewer.Encrypt(block)), Hex(more.Encrypt(block))) << rounds;
+  }
+}
+
 TEST(FipsDesTest, TailModeLengthsAndRoundTrip) {
   const FipsDes des(Block8("tail key"));
   std::string message;

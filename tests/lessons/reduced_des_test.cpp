@@ -1,0 +1,56 @@
+// DES reduced to its first rounds through the teaching engine's stages, against the test kit's DES
+// written from FIPS 46-3 reduced the same way, on random keys and blocks for every round count
+// under every rotation table; sixteen rounds are DES itself, as OpenSSL computes it.
+#include "lessons/reduced_des.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "tests/support/bytes.h"
+#include "tests/support/fips_des.h"
+#include "tests/support/openssl_des.h"
+#include "tests/support/seeded_random.h"
+#include "tests/support/shift_schedule_guard.h"
+#include "tests/support/shift_schedules.h"
+
+namespace {
+
+std::uint64_t NumberOf(const Block& block) {
+  std::uint64_t value = 0;
+  for (const unsigned char byte : block) value = value << 8 | byte;
+  return value;
+}
+
+TEST(ReducedDes, AgreesWithTheKitOnEveryRoundCountUnderEveryTable) {
+  SeededRandom random;
+  ShiftScheduleGuard guard;
+  for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
+    SetShiftSchedule(table.schedule);
+    for (unsigned rounds = kFewestRounds; rounds <= kMostRounds; ++rounds) {
+      for (unsigned sample = 0; sample < 8; ++sample) {
+        const Block key = random.NextBlock();
+        const Block block = random.NextBlock();
+        const FipsDes kit(key, table.schedule, static_cast<int>(rounds));
+        const ReducedDes des(NumberOf(key), rounds);
+        EXPECT_EQ(des.Encipher(NumberOf(block)), NumberOf(kit.Encrypt(block)))
+            << table.name << ", " << rounds << " rounds, key " << Hex(key) << ", block "
+            << Hex(block) << "; " << random.Replay();
+      }
+    }
+  }
+}
+
+TEST(ReducedDes, SixteenRoundsAreDes) {
+  SeededRandom random;
+  for (unsigned sample = 0; sample < 32; ++sample) {
+    const Block key = random.NextBlock();
+    const Block block = random.NextBlock();
+    EXPECT_EQ(EncipherRounds(NumberOf(key), NumberOf(block), kMostRounds),
+              NumberOf(OpenSslEncrypt(key, block)))
+        << "key " << Hex(key) << ", block " << Hex(block) << "; " << random.Replay();
+  }
+}
+
+}  // namespace
