@@ -12,35 +12,38 @@
 
 namespace {
 
-UsageError ReadError(const std::string& path, int error) {
+UsageError ReadError(const std::string& option, const std::string& path, int error) {
   const std::string reason = std::strerror(error);
   const std::string file = QuotedText(path);
-  return path == "-" ? OptionError("--file", "cannot read standard input: " + reason,
+  return path == "-" ? OptionError(option, "cannot read standard input: " + reason,
                                    "无法读取标准输入：" + reason)
-                     : OptionError("--file", "cannot read " + file + ": " + reason,
+                     : OptionError(option, "cannot read " + file + ": " + reason,
                                    "无法读取 " + file + "：" + reason);
 }
 
 // At most limit + 1 bytes of the stream; a read error is a UsageError naming path.
-InputBytes ReadStream(std::FILE* stream, const std::string& path, std::size_t limit) {
+InputBytes ReadStream(std::FILE* stream, const std::string& option, const std::string& path,
+                      std::size_t limit) {
   InputBytes input;
   input.bytes.resize(limit + 1);
   errno = 0;
   const std::size_t count = std::fread(input.bytes.data(), 1, input.bytes.size(), stream);
   const int error = errno;
-  if (std::ferror(stream)) throw ReadError(path, error != 0 ? error : EIO);
+  if (std::ferror(stream)) throw ReadError(option, path, error != 0 ? error : EIO);
   input.bytes.resize(count);
   input.cut = count > limit;
   return input;
 }
 
-InputBytes ReadFile(const std::string& path, std::size_t limit) {
-  if (path == "-") return ReadStream(stdin, path, limit);
+}  // namespace
+
+InputBytes ReadFile(const std::string& option, const std::string& path, std::size_t limit) {
+  if (path == "-") return ReadStream(stdin, option, path, limit);
   errno = 0;
   std::FILE* file = OpenForReading(path);
-  if (file == nullptr) throw ReadError(path, errno != 0 ? errno : ENOENT);
+  if (file == nullptr) throw ReadError(option, path, errno != 0 ? errno : ENOENT);
   try {
-    InputBytes input = ReadStream(file, path, limit);
+    InputBytes input = ReadStream(file, option, path, limit);
     std::fclose(file);
     return input;
   } catch (...) {
@@ -48,8 +51,6 @@ InputBytes ReadFile(const std::string& path, std::size_t limit) {
     throw;
   }
 }
-
-}  // namespace
 
 std::string InputBytes::Count() const {
   const std::string count = std::to_string(cut ? bytes.size() - 1 : bytes.size());
@@ -94,7 +95,7 @@ InputBytes ReadInput(const InputOptions& input, const CommonOptions& common, std
   }
   if (input.hexOption->count() > 0) return {BytesFromHex("--hex", input.hex)};
   if (input.fileOption != nullptr && input.fileOption->count() > 0) {
-    return ReadFile(input.file, limit);
+    return ReadFile("--file", input.file, limit);
   }
   if (input.textOption->count() > 0) return {common.Text("--text", input.text)};
   const bool withFile = input.fileOption != nullptr;

@@ -32,6 +32,10 @@ struct InputBytes {
   std::string Count() const;
 };
 
+// At most limit + 1 bytes of the file at path, or of standard input for "-"; UsageError naming the
+// option for a file that cannot be opened or read, with the system's reason.
+InputBytes ReadFile(const std::string& option, const std::string& path, std::size_t limit);
+
 // The input's bytes: --text in the code page of the run, --hex's bytes, or at most limit + 1
 // bytes of the file. UsageError for bad digits, a file that cannot be opened or read (naming it
 // and the system's reason), or no input at all.

@@ -2,6 +2,7 @@
 // language and the shift rules of the run, and runs the subcommand given (see cli/commands.h).
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,7 +42,23 @@ Language LanguageOfRun(const std::vector<std::string>& arguments) {
   return language;
 }
 
+// CLI11's help, with the program's example right under the list of subcommands rather than after
+// a blank line, so that the list of every subcommand still fits a screen of 24 lines.
+class ProgramHelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_help(const CLI::App* app, std::string name,
+                        CLI::AppFormatMode mode) const override {
+    std::string help = CLI::Formatter::make_help(app, name, mode);
+    const std::string footer = make_footer(app);
+    if (app->get_parent() == nullptr && !footer.empty() && help.size() > footer.size() + 1) {
+      help.erase(help.size() - footer.size() - 1, 1);
+    }
+    return help;
+  }
+};
+
 void LabelHelp(CLI::App& app) {
+  app.formatter(std::make_shared<ProgramHelpFormatter>());
   const auto formatter = app.get_formatter();
   formatter->label("Usage", Say("Usage", "用法"));
   formatter->label("OPTIONS", Say("OPTIONS", "选项"));

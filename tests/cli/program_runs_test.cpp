@@ -93,6 +93,9 @@ const std::map<std::string, std::vector<std::vector<std::string>>>& WritingRuns(
       {"search",
        {{"search", "--plain-hex", "0123456789ABCDEF", "--cipher-hex", "85E813540F0AB405",
          "--key-pattern", "133457799BBCDFF?"}}},
+      {"attack",
+       {{"attack", "differential", "--rounds", "4", "--key-hex", "133457799BBCDFF1"},
+        {"attack", "differential", "--rounds", "4", "--plan"}}},
   };
   return runs;
 }

@@ -1,0 +1,219 @@
+#include "cli/attack_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/language.h"
+#include "lessons/attacks/des_words.h"
+#include "search/key_space.h"
+
+namespace {
+
+constexpr std::size_t kCountersShown = 3;
+
+std::string Hex32(std::uint32_t value) {
+  char text[9];
+  std::snprintf(text, sizeof text, "%08X", value);
+  return text;
+}
+
+std::string Hex48(std::uint64_t value) {
+  char text[13];
+  std::snprintf(text, sizeof text, "%012llX", static_cast<unsigned long long>(value));
+  return text;
+}
+
+// "1/4 (2^-2.00)"
+std::string ProbabilityText(double p) {
+  if (p >= 1) return "1";
+  char text[48];
+  std::snprintf(text, sizeof text, "1/%.0f (2^%.2f)", 1 / p, std::log2(p));
+  return text;
+}
+
+std::string BoxName(unsigned box) { return "S" + std::to_string(box + 1); }
+
+// The active S-boxes of one round: S2 08 -> A (16/64).
+std::string ActiveBoxes(const RoundDifference& round) {
+  std::string text;
+  for (unsigned box = 0; box < kBoxes; ++box) {
+    const unsigned dx = BoxInput(round.in, box);
+    if (dx == 0) continue;
+    char entry[40];
+    std::snprintf(entry, sizeof entry, "  %s %02X -> %X", BoxName(box).c_str(), dx,
+                  BoxOutputBeforeP(round.out, box));
+    text += entry;
+  }
+  return text;
+}
+
+std::vector<std::pair<unsigned, unsigned>> MostCounted(const std::array<unsigned, 64>& counters) {
+  std::vector<std::pair<unsigned, unsigned>> values;
+  for (unsigned v = 0; v < 64; ++v) values.emplace_back(v, counters[v]);
+  std::stable_sort(values.begin(), values.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  values.resize(kCountersShown);
+  return values;
+}
+
+// A candidate's six bits a box, as two hexadecimal digits a box.
+std::string CandidateText(const CharacteristicRun& run, std::uint64_t bits) {
+  std::string text;
+  for (std::size_t k = 0; k < run.boxes.size(); ++k) {
+    char value[8];
+    const unsigned shift = 6 * static_cast<unsigned>(run.boxes.size() - 1 - k);
+    std::snprintf(value, sizeof value, " %02X", static_cast<unsigned>(bits >> shift & 63));
+    text += value;
+  }
+  return text;
+}
+
+void CharacteristicText(std::ostringstream& out, const CharacteristicRun& run, unsigned number,
+                        unsigned rounds) {
+  const Characteristic& c = run.characteristic;
+  const std::string n = std::to_string(number);
+  const std::string length = std::to_string(c.rounds.size());
+  out << Say("Characteristic " + n + ": " + length + " rounds, probability ",
+             "特征 " + n + "：" + length + " 轮，概率 ")
+      << ProbabilityText(c.probability) << '\n';
+  out << "  L0 R0 XOR  " << Hex32(c.left0) << ' ' << Hex32(c.right0) << '\n';
+  for (std::size_t i = 0; i < c.rounds.size(); ++i) {
+    const RoundDifference& r = c.rounds[i];
+    out << Say("  round ", "  第 ") << i + 1 << Say(": f(", " 轮：f(") << Hex32(r.in) << ") -> "
+        << Hex32(r.out) << "  p = " << ProbabilityText(r.probability) << ActiveBoxes(r) << '\n';
+  }
+  out << Say("  after it: L R XOR ", "  之后：L R 异或 ") << Hex32(c.leftEnd) << ' '
+      << Hex32(c.rightEnd) << '\n';
+  std::string boxes;
+  for (const unsigned box : run.boxes) boxes += ' ' + BoxName(box);
+  out << Say("  The S-boxes of round " + std::to_string(rounds) + " counted on:" + boxes +
+                 ", those whose input XOR two rounds earlier is zero, so that their output XOR in "
+                 "the last round is known.",
+             "  计数的第 " + std::to_string(rounds) + " 轮 S 盒：" + boxes +
+                 "，即两轮之前输入异或为零的 S 盒，它们在最后一轮的输出异或因此已知。")
+      << '\n';
+  out << Say("  Pairs with the plaintext XOR: ", "  具有该明文异或的对：") << run.pairs
+      << Say(", kept by the filter: ", "，通过筛选：") << run.kept
+      << Say(", right pairs among them: ", "，其中正确对：") << run.rightPairs << '\n';
+  out << Say("  Counters of K" + std::to_string(rounds) +
+                 " values, the most suggested of each S-box (value: pairs):",
+             "  K" + std::to_string(rounds) +
+                 " 取值的计数器，每个 S 盒被建议最多的值（值：对数）：")
+      << '\n';
+  for (std::size_t k = 0; k < run.boxes.size(); ++k) {
+    out << "    " << BoxName(run.boxes[k]) << ' ';
+    for (const auto& [value, count] : MostCounted(run.counters[k])) {
+      char entry[24];
+      std::snprintf(entry, sizeof entry, " %02X: %u", value, count);
+      out << entry;
+    }
+    out << '\n';
+  }
+  out << Say("  Counted together, the boxes' values suggested most (every right pair suggests the "
+             "key's):",
+             "  合在一起计数时被建议最多的各盒取值（每个正确对都建议密钥的取值）：")
+      << '\n';
+  for (const SubkeyCandidate& candidate : run.best)
+    out << "   " << CandidateText(run, candidate.bits) << Say("  by ", "  由 ") << candidate.pairs
+        << Say(" pairs, score ", " 对建议，得分 ") << candidate.score << '\n';
+}
+
+}  // namespace
+
+std::string DifferentialText(const DifferentialResult& result) {
+  std::ostringstream out;
+  const std::string r = std::to_string(result.rounds);
+  out << Say("Differential cryptanalysis of " + r + "-round DES, from " +
+                 std::to_string(result.texts) + " chosen plaintexts and their ciphertexts.",
+             r + " 轮 DES 的差分分析，使用 " + std::to_string(result.texts) +
+                 " 个选择明文及其密文。")
+      << '\n';
+  out << Say("Each characteristic says how a plaintext XOR goes through the first rounds, found "
+             "from the S-boxes' difference tables: an S-box entry of n for an input XOR and an "
+             "output XOR holds for n of 64 inputs.",
+             "每个特征说明一个明文异或如何经过前几轮，由 S 盒的差分分布表求得：某输入异或与输出"
+             "异或的表项为 n，表示 64 个输入中有 n 个满足。")
+      << '\n';
+  unsigned number = 0;
+  for (const CharacteristicRun& run : result.runs)
+    CharacteristicText(out, run, ++number, result.rounds);
+  out << Say("The counted round key bits become key bits through the key schedule under the "
+             "rotation table in force; the bits left open are searched by the bitsliced search "
+             "on " +
+                 r + "-round DES.",
+             "计数得到的轮密钥位按当前移位表经密钥编排对应到密钥位；其余的位由位切片搜索在 " + r +
+                 " 轮 DES 上穷举。")
+      << '\n';
+  for (const DifferentialGuess& guess : result.guesses) {
+    out << Say("  K" + r + " bits ", "  K" + r + " 位 ") << Hex48(guess.roundKeyBits)
+        << Say(" (mask ", "（掩码 ") << Hex48(guess.roundKeyMask) << Say("): ", "）：")
+        << guess.openBits << Say(" key bits open, ", " 个密钥位未知，") << guess.searched
+        << Say(" keys searched, ", " 个密钥已搜索，")
+        << (guess.found ? Say("the key found", "找到密钥") : Say("no key", "无密钥")) << '\n';
+  }
+  if (result.key) {
+    out << Say("Key found: ", "找到密钥：") << KeyHex(*result.key)
+        << Say(" (odd parity), checked on the texts.", "（奇校验），已在这些文本上验证。") << '\n';
+  } else {
+    out << Say("No key found: ", "未找到密钥：") << result.guesses.size()
+        << Say(" guesses of the counted bits searched, ", " 个计数位的猜测已搜索，")
+        << result.keysSearched << Say(" keys in all.", " 个密钥。") << '\n';
+  }
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.3f", result.seconds);
+  out << Say("Time: ", "用时：") << seconds << " s\n";
+  return out.str();
+}
+
+nlohmann::ordered_json DifferentialJson(const DifferentialResult& result) {
+  nlohmann::ordered_json characteristics = nlohmann::ordered_json::array();
+  for (const CharacteristicRun& run : result.runs) {
+    const Characteristic& c = run.characteristic;
+    nlohmann::ordered_json rounds = nlohmann::ordered_json::array();
+    for (const RoundDifference& r : c.rounds)
+      rounds.push_back(
+          {{"in", Hex32(r.in)}, {"out", Hex32(r.out)}, {"probability", r.probability}});
+    nlohmann::ordered_json counters = nlohmann::ordered_json::array();
+    for (std::size_t k = 0; k < run.boxes.size(); ++k) {
+      nlohmann::ordered_json best = nlohmann::ordered_json::array();
+      for (const auto& [value, count] : MostCounted(run.counters[k]))
+        best.push_back({{"value", value}, {"count", count}});
+      counters.push_back({{"box", run.boxes[k] + 1}, {"best", best}});
+    }
+    nlohmann::ordered_json candidates = nlohmann::ordered_json::array();
+    for (const SubkeyCandidate& candidate : run.best)
+      candidates.push_back({{"values", CandidateText(run, candidate.bits).substr(1)},
+                            {"pairs", candidate.pairs},
+                            {"score", candidate.score}});
+    nlohmann::ordered_json boxes = nlohmann::ordered_json::array();
+    for (const unsigned box : run.boxes) boxes.push_back(box + 1);
+    characteristics.push_back({{"plaintext_xor", Hex32(c.left0) + Hex32(c.right0)},
+                               {"probability", c.probability},
+                               {"rounds", rounds},
+                               {"end_xor", Hex32(c.leftEnd) + Hex32(c.rightEnd)},
+                               {"boxes", boxes},
+                               {"pairs", run.pairs},
+                               {"kept", run.kept},
+                               {"right_pairs", run.rightPairs},
+                               {"counters", counters},
+                               {"candidates", candidates}});
+  }
+  nlohmann::ordered_json guesses = nlohmann::ordered_json::array();
+  for (const DifferentialGuess& guess : result.guesses)
+    guesses.push_back({{"round_key_mask", Hex48(guess.roundKeyMask)},
+                       {"round_key_bits", Hex48(guess.roundKeyBits)},
+                       {"open_bits", guess.openBits},
+                       {"searched", guess.searched},
+                       {"found", guess.found}});
+  return {{"attack", "differential"},
+          {"rounds", result.rounds},
+          {"texts", result.texts},
+          {"key", result.key ? nlohmann::ordered_json(KeyHex(*result.key)) : nullptr},
+          {"characteristics", characteristics},
+          {"guesses", guesses},
+          {"keys_searched", result.keysSearched},
+          {"seconds", result.seconds}};
+}

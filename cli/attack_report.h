@@ -1,0 +1,15 @@
+// An attack's run as text, every step explained beside it in the language of the run, or as JSON.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "lessons/attacks/differential.h"
+
+std::string DifferentialText(const DifferentialResult& result);
+// {"attack": "differential", "rounds", "texts", "key" (16 hexadecimal digits, odd parity, or
+// null), "characteristics": [{"plaintext_xor", "probability", "rounds": [{"in", "out",
+// "probability"}], "boxes", "pairs", "kept", "right_pairs", "counters": [{"box", "best": [{"value",
+// "count"}]}], "candidates": [{"round_key_bits", "count"}]}], "guesses": [...], "keys_searched",
+// "seconds"}
+nlohmann::ordered_json DifferentialJson(const DifferentialResult& result);
