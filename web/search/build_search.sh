@@ -2,8 +2,9 @@
 # Builds the page's key search into OUT/search_view.js, one script for the page: the search
 # module (search_module.cpp with the key spaces and the search's circuit, built by Debian's emcc)
 # for the page's own thread, the sources of the two workers as texts (the module on 128-bit SIMD
-# words, and on 64-bit words for a browser without SIMD, each followed by search_worker.js; a page
-# opened from the disk can make a worker only from such a text), and the view's scripts and styles.
+# words, and on 64-bit words for a browser without SIMD, each followed by search_pattern.js and
+# search_worker.js; a page opened from the disk can make a worker only from such a text), and the
+# view's scripts and styles.
 # Usage: bash web/search/build_search.sh OUT
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -25,7 +26,7 @@ build_search_module() {
   NODE_PATH=/usr/share/nodejs emcc -std=c++17 -O3 -Wall -Wextra -Werror -I. "$@" \
     -sSINGLE_FILE -sMODULARIZE -sEXPORT_NAME=createSearchModule -sWASM_BIGINT \
     -sENVIRONMENT=web,worker,node -sFILESYSTEM=0 -sEXPORTED_FUNCTIONS=_malloc,_free \
-    -sEXPORTED_RUNTIME_METHODS=stringToUTF8,UTF8ToString,lengthBytesUTF8 \
+    -sEXPORTED_RUNTIME_METHODS=HEAPU8 \
     web/search/search_module.cpp search/key_space.cpp search/key_wiring.cpp search/kernel_*.cpp \
     search/word_widths.cpp engine/des_tables.cpp engine/cipher_engine.cpp \
     -o "$module.new.js"
@@ -39,7 +40,8 @@ python3 - "$out" <<'PYTHON'
 import json, pathlib, sys
 out = pathlib.Path(sys.argv[1])
 here = pathlib.Path("web/search")
-worker = (here / "search_worker.js").read_text(encoding="utf-8")
+worker = "\n".join((here / name).read_text(encoding="utf-8")
+                   for name in ("search_pattern.js", "search_worker.js"))
 def module(words):
     return (out / f"search_module_{words}.js").read_text(encoding="utf-8")
 def text(source):
@@ -53,6 +55,6 @@ parts = [
     ", ".join(f"{words}: {text(source)}" for words, source in sources.items()) + "};",
     "MG.searchStyles = " + text((here / "search.css").read_text(encoding="utf-8")) + ";",
 ] + [(here / name).read_text(encoding="utf-8")
-     for name in ("search_pool.js", "search_session.js", "view_search.js")]
+     for name in ("search_pattern.js", "search_pool.js", "search_session.js", "view_search.js")]
 (out / "search_view.js").write_text("\n".join(parts), encoding="utf-8")
 PYTHON

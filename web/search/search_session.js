@@ -3,37 +3,35 @@
 // thread reads the pattern (the parsing of search/key_space.cpp, as in the CLI) and names the
 // keys found; the workers search; the teaching engine confirms every key found.
 //
-// A stopped search keeps its position; continuing searches from there, and the position of a
-// stopped search is saved in the browser's storage, so that a search of the same pair and
-// pattern can be continued after the page is opened again.
+// A stopped search keeps its position; continuing searches from there. Each search's position and
+// the keys it found are saved in the browser's storage under what it searches (pair, pattern,
+// code page, rules) as it runs and when it stops, so that it can be continued after the page is
+// opened again, also after a reload in the middle of it, and a search in one tab leaves another
+// tab's alone.
 (function (MG) {
   'use strict';
 
-  const kStorageName = 'morrowgate.search';
+  // Each search is kept under a name of its own, the prefix followed by what it searches.
+  const kStoragePrefix = 'morrowgate.search ';
   // Seconds over which the speed is measured while a search runs.
   const kSpeedWindow = 3;
+  // Milliseconds between two savings of the position while a search runs; a key found is saved
+  // at once.
+  const kSaveInterval = 1000;
 
   // The search module's PatternError kinds.
   const kLength = 1;
   const kCharacter = 2;
   const kEmptyCharset = 3;
+  const kCharset = 4;
+  // Characters of a set that give different keys at most, as search/key_space.h holds them.
+  const kMaxChoices = 128;
 
   let mainModule = null;
   MG.loadSearchModule = async function () {
     if (!mainModule) mainModule = createSearchModule();
     return mainModule;
   };
-
-  function withText(module, text, use) {
-    const size = module.lengthBytesUTF8(text) + 1;
-    const pointer = module._malloc(size);
-    try {
-      module.stringToUTF8(text, pointer, size);
-      return use(pointer);
-    } finally {
-      module._free(pointer);
-    }
-  }
 
   // The character at a UTF-8 byte offset of text, and its position counted in characters from 1.
   function characterAt(text, offset) {
@@ -48,64 +46,123 @@
     return { character: '', position };
   }
 
-  function patternProblem(module, search) {
+  // Each character of a text as its bytes in the code page, or the problem of the first one that
+  // has none (named by its position in the whole text).
+  function encodedCharacters(text, codePage) {
+    const whole = MG.codePages.encode(text, codePage);
+    if (whole.problem) return { problem: whole.problem };
+    return { characters: Array.from(text, (character) => MG.codePages.encode(character, codePage).bytes) };
+  }
+
+  // The pattern as the search module takes it (see search_pattern.js): a key text and a set of
+  // characters of their own in the search's code page, as the CLI's --encoding makes them.
+  function encodedPattern(search) {
+    if (search.kind === 'hex') return { pattern: { hex: search.hex } };
+    const text = encodedCharacters(search.text, search.codePage);
+    if (text.problem) return { problem: { field: 'text', text: text.problem } };
+    if (search.charset !== 'custom') {
+      return { pattern: { text: text.characters, charset: search.charset, characters: [] } };
+    }
+    const set = encodedCharacters(search.characters, search.codePage);
+    if (set.problem) return { problem: { field: 'characters', text: set.problem } };
+    return { pattern: { text: text.characters, charset: '', characters: set.characters } };
+  }
+
+  // Sets the module's space to the search's; returns {pattern} or {problem: {field, text}}.
+  function readPattern(module, search) {
+    const encoded = encodedPattern(search);
+    if (encoded.problem) return encoded;
+    const kind = MG.setSearchPattern(module, encoded.pattern);
+    const problem = (field, text) => ({ problem: { field, text } });
     if (search.kind === 'hex') {
-      const kind = withText(module, search.hex, (hex) => module._search_set_key_pattern(hex));
       if (kind === kCharacter) {
         const { character, position } = characterAt(search.hex, module._search_error_offset());
-        return {
-          field: 'hex',
-          text: MG.say(`第 ${position} 个字符 '${character}' 既不是十六进制数字也不是 ?`,
-            `character ${position}, '${character}', is neither a hexadecimal digit nor ?`),
-        };
+        return problem('hex', MG.say(`第 ${position} 个字符 '${character}' 既不是十六进制数字也不是 ?`,
+          `character ${position}, '${character}', is neither a hexadecimal digit nor ?`));
       }
       if (kind === kLength) {
         const count = [...search.hex].length;
-        return {
-          field: 'hex',
-          text: MG.say(`需要 16 个字符（每个十六进制数字一个数字或 ?），现有 ${count} 个`,
-            `16 characters are needed (a digit or ? for each of the key's), not ${count}`),
-        };
+        return problem('hex', MG.say(`需要 16 个字符（每个十六进制数字一个数字或 ?），现有 ${count} 个`,
+          `16 characters are needed (a digit or ? for each of the key's), not ${count}`));
       }
-      return null;
+      return encoded;
     }
-    const kind = withText(module, search.text, (text) =>
-      withText(module, search.charset, (charset) => module._search_set_text_pattern(text, charset)));
     if (kind === kLength) {
-      const count = module.lengthBytesUTF8(search.text);
-      return {
-        field: 'text',
-        text: MG.say(`${count} 个字节，但密钥最多 8 个字节`, `${count} bytes, but a key has at most 8`),
-      };
+      // The bytes of the longest candidate, each ? taking the set's longest character.
+      const count = module._search_error_offset();
+      return problem('text', MG.say(`${count} 个字节，但密钥最多 8 个字节`, `${count} bytes, but a key has at most 8`));
     }
-    if (kind === kEmptyCharset) {
-      return { field: 'charset', text: MG.say('字符集是空的', 'the character set is empty') };
+    if (kind === kEmptyCharset) return problem('charset', MG.say('字符集是空的', 'the character set is empty'));
+    if (kind === kCharset) {
+      return problem('charset', MG.say(`超过 ${kMaxChoices} 个不同的密钥字节或字符`,
+        `more than ${kMaxChoices} different key bytes or characters`));
     }
-    return null;
+    return encoded;
   }
 
-  // What identifies a search for continuing it: its pair, pattern and rules.
+  // What identifies a search for continuing it: its pair, pattern (with the code page of a key
+  // text) and rules.
   function identity(search) {
     const pattern = search.kind === 'hex' ? { hex: search.hex.toUpperCase() }
-      : { text: search.text, charset: search.charset };
+      : { text: search.text, charset: search.charset,
+        characters: search.charset === 'custom' ? search.characters : '', codePage: search.codePage };
     return JSON.stringify([search.plain.toUpperCase(), search.cipher.toUpperCase(), pattern,
       search.reverse, search.swap]);
   }
 
-  function savedPosition(search) {
-    try {
-      const saved = JSON.parse(localStorage.getItem(kStorageName) || 'null');
-      return saved && saved.identity === identity(search) ? BigInt(saved.position) : null;
-    } catch {
-      return null; // no storage here, or something else in it
-    }
+  // A key the circuit found ({index, key, text} of search_pattern.js), enciphering the plaintext
+  // with the teaching engine under the search's own rules.
+  function confirmedKey(search, hit) {
+    const key = hit.key.toString(16).toUpperCase().padStart(16, '0');
+    const trace = MG.engine.trace(search, key, search.plain.toUpperCase(), false);
+    return {
+      index: hit.index,
+      key,
+      text: hit.text === null ? null : MG.codePages.decode(hit.text, search.codePage),
+      confirmed: trace.output === search.cipher.toUpperCase(),
+    };
   }
 
-  function savePosition(search, position) {
+  // The saved state of a search whose space the module holds: {saved: {position, found} or null,
+  // savedProblem: why what is saved cannot be used, or null}. What is read back is checked, not
+  // trusted: the position lies in the space, and every key listed is a candidate of the space
+  // that the teaching engine confirms.
+  function readSaved(module, search, size) {
+    let entry;
     try {
-      if (position === null) localStorage.removeItem(kStorageName);
-      else localStorage.setItem(kStorageName,
-        JSON.stringify({ identity: identity(search), position: String(position) }));
+      const text = localStorage.getItem(kStoragePrefix + identity(search));
+      if (text === null) return { saved: null, savedProblem: null };
+      entry = JSON.parse(text);
+    } catch {
+      entry = null; // no storage here, or no JSON in it
+    }
+    const refused = (zh, en) => ({
+      saved: null,
+      savedProblem: MG.say(`保存的这次搜索无法使用：${zh}`, `The saved state of this search cannot be used: ${en}`),
+    });
+    const number = (text) => (typeof text === 'string' && /^-?[0-9]+$/.test(text) ? BigInt(text) : null);
+    const position = entry ? number(entry.position) : null;
+    if (position === null) return refused('其中没有位置', 'it holds no position');
+    if (position < 0n || position > size) {
+      return refused(`位置 ${position} 不在 0 … ${size} 之内`, `position ${position} is outside 0 … ${size}`);
+    }
+    const indexes = Array.isArray(entry.found) ? entry.found.map(number) : [null];
+    if (indexes.some((index) => index === null || index < 0n || index >= size)) {
+      return refused('所列的密钥不是这个空间的候选', 'a key it lists is not a candidate of the space');
+    }
+    const found = indexes.map((index) => confirmedKey(search, MG.searchHit(module, index, search.kind === 'text')));
+    if (found.some((key) => !key.confirmed)) {
+      return refused('所列的某个密钥不能把明文变成密文', 'a key it lists does not map the plaintext to the ciphertext');
+    }
+    return { saved: { position, found }, savedProblem: null };
+  }
+
+  // Keeps the position and the keys found, so that the search can go on after the page is opened
+  // again; a finished search is kept too (its position the space's size), with its keys.
+  function save(search, position, found) {
+    try {
+      localStorage.setItem(kStoragePrefix + identity(search),
+        JSON.stringify({ position: String(position), found: found.map((key) => String(key.index)) }));
     } catch {
       // a browser without storage continues only while the page is open
     }
@@ -153,35 +210,48 @@
       this.found = [];
       this.failure = null;
       this.samples = [];
+      this.savedAt = 0; // when the position was last saved
       this.runStart = 0; // when this run's workers began (after their setup)
       this.runEnd = null; // when it ended, or null while it runs
       this.runSearched = 0n;
       this.wordBits = 0;
     }
 
-    // search: {kind: 'hex' | 'text', hex, text, charset, plain, cipher (hexadecimal), reverse,
-    // swap}. Resolves to {problem: {field, text} or null, size, saved (a saved position or null)}.
+    // search: {kind: 'hex' | 'text', hex, text, charset (a set's name or 'custom'), characters,
+    // codePage ('gbk' or 'utf-8'), plain, cipher (hexadecimal), reverse, swap}. Resolves to
+    // {problem: {field, text} or null, size, saved: {position, found} or null, savedProblem}.
     async check(search) {
       const module = await MG.loadSearchModule();
-      const problem = patternProblem(module, search);
-      return {
-        problem,
-        size: problem ? null : BigInt.asUintN(64, module._search_space_size()),
-        saved: problem ? null : savedPosition(search),
-      };
+      const { problem } = readPattern(module, search);
+      if (problem) return { problem, size: null, saved: null, savedProblem: null };
+      const size = MG.unsignedSearchNumber(module._search_space_size());
+      return { problem: null, size, ...readSaved(module, search, size) };
+    }
+
+    // Whether two searches search the same: the same pair, pattern, code page and rules.
+    static same(one, other) {
+      return one !== null && other !== null && identity(one) === identity(other);
+    }
+
+    // Every candidate below it has been tried: the end of the ranges searched from where the
+    // search started.
+    get reached() {
+      const first = this.covered[0];
+      return first && first[0] === this.from ? first[1] : this.from;
     }
 
     get running() {
       return this.status === 'starting' || this.status === 'running' || this.status === 'stopping';
     }
 
-    // Searches from the start, or from `from` (a saved position). options: {workers, words:
-    // 'simd128' or 'words64'}.
-    async start(search, options, from = 0n) {
+    // Searches from the start, or from a saved state ({position, found} as check() gives it).
+    // options: {workers, words: 'simd128' or 'words64'}.
+    async start(search, options, saved = { position: 0n, found: [] }) {
       if (this.running) return;
       this.reset(search);
-      this.position = from;
-      this.from = from;
+      this.position = saved.position;
+      this.from = saved.position;
+      this.found = [...saved.found];
       this.options = options;
       await this.run();
     }
@@ -231,15 +301,15 @@
       this.onChange();
       try {
         const module = await MG.loadSearchModule();
-        if (patternProblem(module, search)) throw new Error('the pattern is not valid');
+        const { pattern } = readPattern(module, search);
+        if (!pattern) throw new Error('the pattern is not valid');
         if (!this.pool || this.pool.size !== workers || this.poolKind !== words) {
           if (this.pool) this.pool.end();
           this.pool = new MG.SearchPool(this.workerUrl(words), workers);
           this.poolKind = words;
         }
         const ready = await this.pool.setUp({
-          pattern: search.kind === 'hex' ? { hex: search.hex }
-            : { text: search.text, charset: search.charset },
+          pattern,
           plain: BigInt('0x' + search.plain),
           cipher: BigInt('0x' + search.cipher),
           reverse: search.reverse,
@@ -259,7 +329,7 @@
         this.runEnd = performance.now();
         this.position = outcome.reached;
         this.status = outcome.stopped ? 'stopped' : 'done';
-        savePosition(search, outcome.stopped ? outcome.reached : null);
+        save(search, outcome.reached, this.found);
       } catch (error) {
         this.status = 'failed';
         this.failure = error.message;
@@ -279,22 +349,17 @@
       while (this.samples.length > 2 && now - this.samples[1].time > kSpeedWindow * 1000) {
         this.samples.shift();
       }
-      for (const hit of done.hits) this.found.push(this.confirmed(hit));
-      if (done.hits.length > 0) this.found.sort((a, b) => (a.index < b.index ? -1 : 1));
+      // A key found above the saved position before a reload is found again after it.
+      const fresh = done.hits.filter((hit) => !this.found.some((key) => key.index === hit.index));
+      for (const hit of fresh) this.found.push(confirmedKey(this.search, hit));
+      if (fresh.length > 0) this.found.sort((a, b) => (a.index < b.index ? -1 : 1));
+      // Saved as the CLI writes its checkpoints while it searches: at once for a key, and now and
+      // then for the position.
+      if (fresh.length > 0 || now - this.savedAt >= kSaveInterval) {
+        save(this.search, this.reached, this.found);
+        this.savedAt = now;
+      }
       this.onChange();
-    }
-
-    // A key the circuit found, enciphering the plaintext with the teaching engine.
-    confirmed(hit) {
-      const search = this.search;
-      const key = hit.key.toString(16).toUpperCase().padStart(16, '0');
-      const trace = MG.engine.trace(search, key, search.plain.toUpperCase(), false);
-      return {
-        index: hit.index,
-        key,
-        text: hit.text,
-        confirmed: trace.output === search.cipher.toUpperCase(),
-      };
     }
 
     end() {

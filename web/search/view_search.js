@@ -27,6 +27,8 @@
     text: 'pass????',
     charset: 'lower',
     characters: '',
+    codePage: 'gbk', // as the panels' boxes take texts
+
     workers: String(cores()),
     words: simd ? 'simd128' : 'words64',
   };
@@ -68,12 +70,38 @@
       kind: form.kind,
       hex: form.hex,
       text: form.text,
-      charset: form.charset === 'custom' ? form.characters : form.charset,
+      charset: form.charset,
+      characters: form.characters,
+      codePage: form.codePage,
       plain: form.plain,
       cipher: form.cipher,
       reverse: state.reverse,
       swap: state.swap,
     };
+  }
+
+  // The rotation table a search was made under, which its keys are confirmed under.
+  function rulesName(search) {
+    return [
+      say('标准移位表', 'the standard rotation table'),
+      say('逆序的移位表', 'the reversed rotation table'),
+      say('前后调换的移位表', 'the rotation table with its halves swapped'),
+      say('逆序且前后调换的移位表', 'the rotation table reversed and its halves swapped'),
+    ][(search.reverse ? 1 : 0) + (search.swap ? 2 : 0)];
+  }
+
+  // A saved search of the fields as they are: where it goes on from, or that it finished, and the
+  // keys it found.
+  function savedText(saved, size) {
+    const keys = saved.found.map((key) => key.key).join(', ');
+    const zhKeys = `找到 ${saved.found.length} 个密钥${keys ? `：${keys}` : ''}`;
+    const enKeys = `${saved.found.length} ${saved.found.length === 1 ? 'key' : 'keys'} found${keys ? `: ${keys}` : ''}`;
+    if (saved.position === size) {
+      return say(`这次搜索已经搜索完毕，${zhKeys}。`, `This search was finished before, ${enKeys}.`);
+    }
+    return say(
+      `这次搜索已保存：位置 ${saved.position}（此前的候选都已试过），${zhKeys}。“继续”从那里接着搜索。`,
+      `This search is saved at position ${saved.position} (every candidate before it tried), ${enKeys}. Continue goes on from there.`);
   }
 
   function workerCount() {
@@ -140,7 +168,8 @@
           ['printable', say('可打印的 ASCII 字符', 'printable ASCII')],
           ['custom', say('下面列出的字符', 'the characters below')],
         ]),
-        field('characters', say('字符', 'Characters'), { maxlength: 256, size: 16 }));
+        field('characters', say('字符', 'Characters'), { maxlength: 256, size: 16 }),
+        choice('codePage', say('代码页', 'Code page'), MG.codePages.names()));
       const how = MG.el('fieldset', { class: 'search-group' },
         MG.el('legend', {}, say('如何搜索', 'How to search')),
         field('workers', say(`工作线程（本机 ${cores()} 个核心）`, `Workers (${cores()} cores here)`),
@@ -155,6 +184,7 @@
       const resume = MG.el('button', { type: 'button', onclick: () => begin(true) }, say('继续', 'Continue'));
       const buttons = MG.el('div', { class: 'stepper' }, start, stop, resume);
       const problem = MG.el('p', { class: 'view-message', role: 'alert', hidden: true });
+      const savedNote = MG.el('p', { class: 'note', 'aria-live': 'polite', hidden: true });
 
       const bar = MG.el('progress', { max: 1000, value: 0, 'aria-label': say('搜索进度', 'Search progress') });
       const figures = {};
@@ -174,9 +204,10 @@
       const found = MG.el('div', { class: 'search-found', 'aria-live': 'polite' });
       root.append(MG.el('div', { class: 'search-view' },
         MG.el('form', { class: 'search-form', onsubmit: (event) => event.preventDefault() },
-          pair, patterns, how), size, buttons, problem, bar, list, found));
+          pair, patterns, how), size, savedNote, buttons, problem, bar, list, found));
 
       let checked = null; // the last check's answer, for the fields as they are
+      let savedMessage = ''; // what is saved of a search of these fields, or why it cannot be used
       let checking = 0;
       async function check() {
         const ticket = ++checking;
@@ -186,6 +217,7 @@
         ids.text.closest('.setting').hidden = form.kind !== 'text';
         ids.charset.closest('.setting').hidden = form.kind !== 'text';
         ids.characters.closest('.setting').hidden = form.kind !== 'text' || form.charset !== 'custom';
+        ids.codePage.closest('.setting').hidden = form.kind !== 'text';
         const pairProblems = {
           plain: MG.hexProblem(form.plain, 16),
           cipher: MG.hexProblem(form.cipher, 16),
@@ -206,6 +238,7 @@
         size.textContent = answer.size === null ? ''
           : say(`共 ${answer.size} 个候选密钥（2 的 ${Math.log2(Number(answer.size)).toFixed(1)} 次方）`,
             `${answer.size} candidate keys (2 to the power ${Math.log2(Number(answer.size)).toFixed(1)})`);
+        savedMessage = answer.savedProblem ?? (answer.saved ? savedText(answer.saved, answer.size) : '');
         draw();
       }
 
@@ -213,7 +246,7 @@
         await check(); // the fields as they are now, whatever a check under way was given
         if (!checked || session.running) return;
         const options = { workers: workerCount(), words: form.words };
-        const same = session.search && JSON.stringify(session.search) === JSON.stringify(checked.search);
+        const same = MG.KeySearch.same(session.search, checked.search);
         if (continuing && same && session.status === 'stopped') await session.continue(options);
         else if (continuing && checked.saved !== null) await session.start(checked.search, options, checked.saved);
         else await session.start(checked.search, options);
@@ -222,13 +255,20 @@
 
       function draw() {
         const s = session;
-        const canContinue = !s.running && checked !== null &&
-          ((s.status === 'stopped' && JSON.stringify(s.search) === JSON.stringify(checked.search)) ||
-            (s.status !== 'stopped' && checked.saved !== null));
+        // The session's own search of these fields, or one saved (by another tab, or before a
+        // reload) that is not finished.
+        const own = checked !== null && MG.KeySearch.same(s.search, checked.search);
+        const canContinue = !s.running && checked !== null && ((own && s.status === 'stopped') ||
+          (checked.saved !== null && checked.saved.position < checked.size));
+        savedNote.textContent = own ? '' : savedMessage;
+        savedNote.hidden = savedNote.textContent === '';
         start.disabled = s.running || checked === null;
         stop.disabled = s.status !== 'running' && s.status !== 'starting';
         resume.disabled = !canContinue;
         for (const input of Object.values(ids)) input.disabled = s.running;
+        // The rules stay those of the search while it runs: its keys are searched and confirmed
+        // under them.
+        page.holdRules(s.running);
         problem.hidden = s.status !== 'failed';
         problem.textContent = s.failure ? say(`搜索失败：${s.failure}`, `The search failed: ${s.failure}`) : '';
 
@@ -270,7 +310,10 @@
           MG.el('td', {}, key.confirmed ? say('是', 'yes') : say('否', 'no'))));
         const textColumn = session.found.some((key) => key.text !== null);
         found.replaceChildren(MG.el('table', { class: 'values' },
-          MG.el('caption', {}, say(`找到的密钥：${session.found.length} 个`, `Keys found: ${session.found.length}`)),
+          MG.el('caption', {}, session.search
+            ? say(`找到的密钥（${rulesName(session.search)}）：${session.found.length} 个`,
+              `Keys found (${rulesName(session.search)}): ${session.found.length}`)
+            : say('找到的密钥：0 个', 'Keys found: 0')),
           MG.el('thead', {}, MG.el('tr', {},
             MG.el('th', { scope: 'col' }, say('密钥（奇校验）', 'Key (odd parity)')),
             textColumn ? MG.el('th', { scope: 'col' }, say('文本', 'Text')) : null,
@@ -295,8 +338,12 @@
         },
         unmount() {
           redraw = () => {};
-          // Left for another view, the search stops where it is; redrawn, it runs on.
-          if (page.state().view !== 'search') session.stop();
+          // Left for another view, the search stops where it is (and the rules are let go, its
+          // keys being named with its own); redrawn, it runs on.
+          if (page.state().view !== 'search') {
+            session.stop();
+            page.holdRules(false);
+          }
         },
       };
     },

@@ -1,15 +1,18 @@
 // The key search view in the browser: keys planted in a space (a random key and block, the
 // ciphertext from the test kit's FIPS 46-3 DES) are found with one worker and with several, on
 // 128-bit SIMD words and on 64-bit words, under the changed rotation tables, for hexadecimal and
-// text patterns, as the CLI's own search finds them; and a search stopped and continued, on the
-// same page or on the page opened again, tries every candidate of its space exactly once; and a
-// search runs from the keyboard alone, with no serious accessibility violation in either language.
+// text patterns (also of characters of several bytes, in GBK and UTF-8), as the CLI's own search
+// finds them; a search stopped and continued, on the same page or on the page opened again (after
+// a stop or in the middle of a run), tries every candidate of its space exactly once and keeps the
+// keys found; each search is saved under what it searches and checked when read back; the rules
+// are held while a search runs; and a search runs from the keyboard alone, with no serious
+// accessibility violation in either language.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { seriousViolations } from './support/axe.mjs';
 import { describeEachWay } from './support/page_ways.mjs';
 import { eventually } from './support/guarded_page.mjs';
-import { cliJson, fipsTrace } from './support/native.mjs';
+import { cli, cliJson, fipsTrace } from './support/native.mjs';
 
 const seed = Number(process.env.MORROWGATE_SEED ?? 20261225);
 console.log(`search view tests: seed ${seed} (MORROWGATE_SEED=N replays another)`);
@@ -57,6 +60,43 @@ function plantedText(unknown, rules) {
   return { search: { plain, cipher, kind: 'text', text: pattern, charset: 'alnum' }, key, rules, cli };
 }
 
+// A character's bytes in GBK, found by decoding every double-byte code with Node's own GBK
+// decoder (the WHATWG Encoding Standard's, which is Windows' code page 936 for these characters).
+let gbkCodes = null;
+function gbkBytes(character) {
+  if (character.codePointAt(0) < 0x80) return [character.codePointAt(0)];
+  if (!gbkCodes) {
+    gbkCodes = new Map();
+    const decoder = new TextDecoder('gbk');
+    for (let lead = 0x81; lead <= 0xfe; ++lead) {
+      for (let trail = 0x40; trail <= 0xfe; ++trail) {
+        const decoded = decoder.decode(new Uint8Array([lead, trail]));
+        if (!gbkCodes.has(decoded)) gbkCodes.set(decoded, [lead, trail]);
+      }
+    }
+  }
+  return gbkCodes.get(character);
+}
+const codePageBytes = (text, codePage) => [...text].flatMap((character) =>
+  (codePage === 'gbk' ? gbkBytes(character) : [...new TextEncoder().encode(character)]));
+
+// A key text of characters of several bytes: the pattern's '?'s replaced by random characters of
+// the set, its bytes in the code page the key, and what the CLI finds with the same pattern, set
+// and --encoding.
+function plantedCharacters({ pattern, characters, codePage }) {
+  const set = [...characters];
+  const text = [...pattern].map((c) => (c === '?' ? set[Math.floor(random() * set.length)] : c)).join('');
+  const bytes = codePageBytes(text, codePage);
+  const key = [...bytes, ...Array(8 - bytes.length).fill(0)]
+    .map((byte) => byte.toString(16).padStart(2, '0')).join('').toUpperCase();
+  const plain = randomHex(16);
+  const cipher = fipsTrace(key, plain).get('OUTPUT');
+  const cli = cliJson(['search', '--plain-hex', plain, '--cipher-hex', cipher, '--text-pattern',
+    pattern, '--charset', characters, '--encoding', codePage]);
+  return { search: { plain, cipher, kind: 'text', text: pattern, charset: 'custom', characters, codePage },
+    key, text, rules: '', cli };
+}
+
 // The low bit of every key byte set so that the byte has an odd number of ones, as the page
 // shows the keys it finds.
 function oddParity(hex) {
@@ -82,12 +122,32 @@ async function fill(page, planted, { workers, words }) {
   } else {
     await page.getByLabel('Key text').fill(search.text);
     await page.getByLabel('Characters for ?').selectOption(search.charset);
+    if (search.charset === 'custom') await page.getByLabel('Characters', { exact: true }).fill(search.characters);
+    if (search.codePage) await page.getByLabel('Code page').selectOption(search.codePage);
   }
   await page.getByLabel(/^Workers/).fill(String(workers));
   await page.getByLabel('Words').selectOption(words);
 }
 
 const button = (page, name) => page.getByRole('button', { name, exact: true });
+
+// Fills the fields and starts the search.
+async function startSearch(page, planted, options) {
+  await fill(page, planted, options);
+  await eventually(async () => assert.equal(await button(page, 'Search').isEnabled(), true));
+  await button(page, 'Search').click();
+}
+
+// The same, stopped once some ranges are searched.
+async function startAndStop(page, planted, options) {
+  await startSearch(page, planted, options);
+  await eventually(async () => assert.ok((await searchedOfTotal(page)).searched > 0n));
+  await button(page, 'Stop').click();
+  await waitForStatus(page, /^stopped/);
+}
+
+// What the view says of a saved search of the fields as they are.
+const savedNote = (page) => page.locator('.search-view > p.note').nth(1).textContent();
 
 async function waitForStatus(page, pattern, timeout = 120000, label = 'Status') {
   await eventually(async () => assert.match(await figure(page, label), pattern), timeout);
@@ -103,6 +163,20 @@ async function foundKeys(page) {
   }
   return keys;
 }
+
+// The text column of the keys the page lists.
+const foundTexts = (page) => page.locator('.search-found tbody tr td:nth-child(2)').allTextContents();
+
+// The message tied to a field, or null.
+const fieldMessage = (field) => field.evaluate((node) => {
+  const id = node.getAttribute('aria-describedby');
+  return node.getAttribute('aria-invalid') === 'true' && id ? document.getElementById(id).textContent : null;
+});
+
+// The storage's saved searches: [name, entry] of each.
+const savedSearches = (page) => page.evaluate(() => Object.keys(localStorage)
+  .filter((name) => name.startsWith('morrowgate.search'))
+  .map((name) => [name, JSON.parse(localStorage.getItem(name))]));
 
 // The page's own count of candidates, "searched of total".
 async function searchedOfTotal(page) {
@@ -223,12 +297,7 @@ describeEachWay('the key search view', ({ open }) => {
   test('a stopped search continues from its saved position when the page is opened again', async () => {
     const planted = plantedHex([1, 2, 4, 6, 8, 10, 12, 15], '');
     await open('view=search&lang=en', async (page) => {
-      await fill(page, planted, { workers: 2, words: 'simd128' });
-      await eventually(async () => assert.equal(await button(page, 'Search').isEnabled(), true));
-      await button(page, 'Search').click();
-      await eventually(async () => assert.ok((await searchedOfTotal(page)).searched > 0n));
-      await button(page, 'Stop').click();
-      await waitForStatus(page, /^stopped/);
+      await startAndStop(page, planted, { workers: 2, words: 'simd128' });
       const position = BigInt(await figure(page, 'Position (every candidate before it tried)'));
       const foundBefore = await foundKeys(page);
       await page.reload();
@@ -241,9 +310,166 @@ describeEachWay('the key search view', ({ open }) => {
       assert.match(await figure(page, 'Keys searched'), new RegExp(`\\(${total - position} this time\\)`));
       assert.deepEqual(await coverage(page),
         { covered: [[String(position), String(total)]], overlap: '0' });
-      // Before the stop or after it, the planted key is found once.
-      assert.deepEqual([...foundBefore, ...(await foundKeys(page))],
-        [{ key: oddParity(planted.key), confirmed: 'yes' }]);
+      // Found before the stop and saved, or found after it, the planted key is listed once.
+      assert.ok(foundBefore.length <= 1);
+      assert.deepEqual(await foundKeys(page), [{ key: oddParity(planted.key), confirmed: 'yes' }]);
+    });
+  });
+
+  // Texts of characters of several bytes, in the code page chosen (GBK unless UTF-8 is), give the
+  // CLI's space and keys with the same pattern, set and --encoding.
+  const characterCases = [
+    { name: 'GBK, the default, two characters unknown', pattern: '??12', characters: '中文字符', codePage: 'gbk' },
+    { name: 'GBK, characters of one and two bytes', pattern: '?文?1', characters: '中字符ab', codePage: 'gbk' },
+    { name: 'UTF-8, the characters of 中文12', pattern: '??12', characters: '中文', codePage: 'utf-8' },
+  ];
+  for (const one of characterCases) {
+    test(`a key text of characters of several bytes is found as the CLI finds it: ${one.name}`, async () => {
+      const planted = plantedCharacters(one);
+      assert.deepEqual(planted.cli.found, [oddParity(planted.key)], 'the CLI finds the planted key');
+      await open('view=search&lang=en', async (page) => {
+        await page.getByLabel('Key form').selectOption('text');
+        assert.equal(await page.getByLabel('Code page').inputValue(), 'gbk', 'GBK unless chosen');
+        await fill(page, planted, { workers: 2, words: 'simd128' });
+        await eventually(async () =>
+          assert.match(await page.locator('.search-view > p.note').first().textContent(),
+            new RegExp(`^${planted.cli.space} candidate keys`)));
+        await button(page, 'Search').click();
+        await waitForStatus(page, /^finished$/);
+        assert.deepEqual(await foundKeys(page), planted.cli.found.map((key) => ({ key, confirmed: 'yes' })));
+        assert.deepEqual(await foundTexts(page), [planted.text]);
+        assert.equal((await searchedOfTotal(page)).total, BigInt(planted.cli.space));
+      });
+    });
+  }
+
+  test('a set that makes a key longer than 8 bytes is refused, as by the CLI, in either code page', async () => {
+    await open('view=search&lang=en', async (page) => {
+      await page.getByLabel('Key form').selectOption('text');
+      await page.getByLabel('Key text').fill('????????');
+      await page.getByLabel('Characters for ?').selectOption('custom');
+      await page.getByLabel('Characters', { exact: true }).fill('中文字符');
+      for (const codePage of ['gbk', 'utf-8']) {
+        let refusal = '';
+        try {
+          cli(['search', '--plain-hex', '0123456789ABCDEF', '--cipher-hex', '85E813540F0AB405',
+            '--text-pattern', '????????', '--charset', '中文字符', '--encoding', codePage]);
+        } catch (error) {
+          refusal = error.stderr.toString();
+        }
+        const bytes = /--text-pattern: (\d+) bytes, but a key has at most 8/.exec(refusal);
+        assert.ok(bytes, `the CLI refuses it: ${refusal}`);
+        await page.getByLabel('Code page').selectOption(codePage);
+        await eventually(async () => assert.equal(await fieldMessage(page.getByLabel('Key text')),
+          `${bytes[1]} bytes, but a key has at most 8`));
+        assert.equal(await button(page, 'Search').isEnabled(), false);
+      }
+    });
+  });
+
+  test('keys found are saved with the position: found, stopped, opened again and continued, the key stays', async () => {
+    // The unknown digits mostly zero, so that the key is found in the first ranges, long before
+    // the end of the 2^31 candidates.
+    const key = `${randomHex(7)}0000000${randomHex(1)}0`;
+    const plain = randomHex(16);
+    const planted = { search: { plain, cipher: fipsTrace(key, plain).get('OUTPUT'), kind: 'hex',
+      hex: hexPattern(key, [7, 8, 9, 10, 11, 12, 13, 14, 15]) }, key, rules: '' };
+    await open('view=search&lang=en', async (page) => {
+      await startSearch(page, planted, { workers: 4, words: 'simd128' });
+      await eventually(async () => assert.equal((await foundKeys(page)).length, 1), 120000);
+      await button(page, 'Stop').click();
+      await waitForStatus(page, /^stopped/);
+      const { searched, total } = await searchedOfTotal(page);
+      assert.ok(searched < total, 'stopped before the end');
+      await page.reload();
+      await fill(page, planted, { workers: 4, words: 'simd128' });
+      await eventually(async () => assert.match(await savedNote(page),
+        new RegExp(`saved at position ${searched} .*1 key found: ${oddParity(key)}`)));
+      await button(page, 'Continue').click();
+      await waitForStatus(page, /^finished$/);
+      assert.deepEqual(await foundKeys(page), [{ key: oddParity(key), confirmed: 'yes' }]);
+      // Finished, it is kept with its key.
+      await page.reload();
+      await fill(page, planted, { workers: 4, words: 'simd128' });
+      await eventually(async () => assert.match(await savedNote(page),
+        new RegExp(`finished before, 1 key found: ${oddParity(key)}`)));
+      assert.equal(await button(page, 'Continue').isEnabled(), false);
+    });
+  });
+
+  test('a reload in the middle of a search continues from the position saved as it ran', async () => {
+    const planted = plantedHex([0, 2, 4, 6, 8, 10, 12, 14], '');
+    await open('view=search&lang=en', async (page) => {
+      await startSearch(page, planted, { workers: 2, words: 'simd128' });
+      let position = 0n;
+      await eventually(async () => {
+        const saved = await savedSearches(page);
+        assert.equal(saved.length, 1);
+        position = BigInt(saved[0][1].position);
+        assert.ok(position > 0n);
+      }, 120000);
+      await page.reload();
+      await fill(page, planted, { workers: 2, words: 'simd128' });
+      await eventually(async () => assert.equal(await button(page, 'Continue').isEnabled(), true));
+      const saved = BigInt((await savedSearches(page))[0][1].position);
+      assert.ok(saved >= position);
+      await button(page, 'Continue').click();
+      await waitForStatus(page, /^finished$/);
+      const { searched, total } = await searchedOfTotal(page);
+      assert.equal(searched, total);
+      assert.deepEqual(await coverage(page), { covered: [[String(saved), String(total)]], overlap: '0' });
+      assert.deepEqual(await foundKeys(page), [{ key: oddParity(planted.key), confirmed: 'yes' }]);
+    });
+  });
+
+  test('a search finished in one tab leaves another tab\'s stopped search saved', async () => {
+    const stopped = plantedHex([1, 2, 4, 6, 8, 10, 12, 14], '');
+    const finished = plantedHex([4, 9, 14], '');
+    await open('view=search&lang=en', async (page) => {
+      await startAndStop(page, stopped, { workers: 2, words: 'simd128' });
+      const other = await page.context().newPage();
+      await other.goto(page.url());
+      await startSearch(other, finished, { workers: 2, words: 'simd128' });
+      await waitForStatus(other, /^finished$/);
+      await other.close();
+      await page.reload();
+      await fill(page, stopped, { workers: 2, words: 'simd128' });
+      await eventually(async () => assert.equal(await button(page, 'Continue').isEnabled(), true));
+    });
+  });
+
+  // What is read back is checked: a position outside the space is refused, not continued from.
+  for (const position of ['-5', '99999999999']) {
+    test(`a saved position of ${position} is refused`, async () => {
+      const planted = plantedHex([0, 2, 4, 6, 8, 10, 12, 14], '');
+      await open('view=search&lang=en', async (page) => {
+        await startAndStop(page, planted, { workers: 1, words: 'simd128' });
+        const [[name, entry]] = await savedSearches(page);
+        await page.evaluate(([n, e]) => localStorage.setItem(n, JSON.stringify(e)),
+          [name, { ...entry, position }]);
+        await page.reload();
+        await fill(page, planted, { workers: 1, words: 'simd128' });
+        await eventually(async () => assert.match(await savedNote(page),
+          new RegExp(`cannot be used: position ${position} is outside 0 … ${2n ** 32n}`)));
+        assert.equal(await button(page, 'Continue').isEnabled(), false);
+      });
+    });
+  }
+
+  test('the rules are held while a search runs, and its keys are named with the table they were found under', async () => {
+    const planted = plantedHex([0, 2, 4, 6, 8, 10, 12, 14], 'reverse');
+    await open('view=search&lang=en', async (page) => {
+      await startSearch(page, planted, { workers: 2, words: 'simd128' });
+      await eventually(async () => assert.ok((await searchedOfTotal(page)).searched > 0n));
+      for (const rule of ['Reverse order', 'Swap halves']) {
+        assert.equal(await page.getByLabel(rule).isDisabled(), true, `${rule} while searching`);
+      }
+      await waitForStatus(page, /^finished$/);
+      await eventually(async () => assert.equal(await page.getByLabel('Reverse order').isDisabled(), false));
+      await page.getByLabel('Reverse order').setChecked(false);
+      assert.equal(await page.locator('.search-found caption').textContent(),
+        'Keys found (the reversed rotation table): 1');
+      assert.deepEqual(await foundKeys(page), [{ key: oddParity(planted.key), confirmed: 'yes' }]);
     });
   });
 });

@@ -5,6 +5,7 @@
   let state = null;
   let current = null; // {view, instance}
   const settings = {};
+  let rulesHeld = false; // the rule boxes are disabled while a view holds the rules
 
   const byId = (id) => document.getElementById(id);
 
@@ -15,6 +16,12 @@
       hexField: (name) => {
         const problem = MG.hexProblem(state[name], 16);
         return problem ? null : state[name].toUpperCase();
+      },
+      // A view that works under the rules in force (a key search) holds them while it does.
+      holdRules: (held) => {
+        if (held === rulesHeld) return;
+        rulesHeld = held;
+        updateSettings();
       },
     };
   }
@@ -92,6 +99,7 @@
       MG.fieldMessage(input, uses.includes(name) ? MG.hexProblem(state[name], 16) : null);
     }
     for (const name of ['decrypt', 'reverse', 'swap']) settings[name].checked = state[name];
+    for (const name of ['reverse', 'swap']) settings[name].disabled = rulesHeld;
   }
 
   function showView() {
