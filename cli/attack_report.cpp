@@ -217,3 +217,183 @@ nlohmann::ordered_json DifferentialJson(const DifferentialResult& result) {
           {"keys_searched", result.keysSearched},
           {"seconds", result.seconds}};
 }
+
+namespace {
+
+std::string BiasText(double bias) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%+.6f (2^%.2f)", bias, std::log2(std::fabs(bias)));
+  return text;
+}
+
+std::string KeyBitsText(std::uint64_t mask) {
+  std::string bits;
+  for (unsigned n = 1; n <= 64; ++n)
+    if ((mask >> (64 - n) & 1) != 0) bits += ' ' + std::to_string(n);
+  return bits.empty() ? bits : bits.substr(1);
+}
+
+std::string BoxOrNone(unsigned box) { return box < kBoxes ? BoxName(box) : "-"; }
+
+void ApproximationText(std::ostringstream& out, const Approximation& a, unsigned firstRound) {
+  for (std::size_t i = 0; i < a.rounds.size(); ++i) {
+    const RoundApproximation& r = a.rounds[i];
+    out << Say("    round ", "    第 ") << firstRound + i << Say(": ", " 轮：");
+    if (r.box >= kBoxes) {
+      out << Say("not approximated (masks zero)", "不近似（掩码为零）") << '\n';
+      continue;
+    }
+    out << BoxName(r.box) << "  R " << Hex32(r.alpha) << "  f " << Hex32(r.beta)
+        << Say("  bias ", "  偏差 ") << BiasText(r.bias) << '\n';
+  }
+  out << Say("    in: L ", "    输入：L ") << Hex32(a.inLeft) << " R " << Hex32(a.inRight)
+      << Say("  out: L ", "  输出：L ") << Hex32(a.outLeft) << " R " << Hex32(a.outRight)
+      << Say("  bias by the piling-up lemma ", "  由堆积引理得偏差 ") << BiasText(a.bias) << '\n';
+}
+
+}  // namespace
+
+std::string LinearText(const LinearResult& result) {
+  std::ostringstream out;
+  const std::string r = std::to_string(result.rounds);
+  out << Say("Linear cryptanalysis of " + r + "-round DES, from " + std::to_string(result.texts) +
+                 " known plaintexts and their ciphertexts (all of them used).",
+             r + " 轮 DES 的线性分析，使用 " + std::to_string(result.texts) +
+                 " 个已知明文及其密文（全部使用）。")
+      << '\n';
+  out << Say("Each approximation is found from the S-boxes' linear tables: an entry e says that "
+             "the masked input and output bits of the box agree for 32 + e of 64 inputs, a bias "
+             "of e/64; over several rounds the biases combine by the piling-up lemma, 2^(m-1) "
+             "times their product.",
+             "每个近似由 S 盒的线性近似表求得：表项 e 表示盒的掩码输入位与输出位在 64 个输入中有 "
+             "32 + e 个相符，偏差 e/64；多轮时偏差按堆积引理组合：2^(m-1) 乘以它们的积。")
+      << '\n';
+  const ParityReading& one = result.algorithm1;
+  out << Say("Algorithm 1, the best approximation of all " + r + " rounds:",
+             "算法 1，全部 " + r + " 轮的最佳近似：")
+      << '\n';
+  ApproximationText(out, one.approximation, 1);
+  out << Say("  It holds (XOR 0) on ", "  它在 ") << one.holding
+      << Say(" of the texts, so the "
+             "parity of key bits ",
+             " 个文本上成立（异或为 0），因此密钥位 ")
+      << KeyBitsText(one.keyMask) << Say(" is read as ", " 的奇偶性读作 ") << one.parity;
+  if (result.key) {
+    const unsigned actual = Parity(*result.key & one.keyMask);
+    out << Say(actual == one.parity
+                   ? " (the key's: right)"
+                   : " (the key's is " + std::to_string(actual) + ": too few texts for this bias)",
+               actual == one.parity
+                   ? "（与密钥相符）"
+                   : "（密钥的是 " + std::to_string(actual) + "：对此偏差文本太少）");
+  }
+  out << ".\n";
+  out << Say("Algorithm 2: an approximation of rounds 2 to " + std::to_string(result.rounds - 1) +
+                 ", taken through the first and the last round by guessing the six round key "
+                 "bits of one S-box at each end; the guesses whose counters stand farthest from "
+                 "half the texts are the likeliest.",
+             "算法 2：第 2 至 " + std::to_string(result.rounds - 1) +
+                 " 轮的近似，通过猜测两端各一个 S 盒的 6 位轮密钥穿过第一轮和最后一轮；计数器离文本"
+                 "数一半最远的猜测最可能正确。")
+      << '\n';
+  for (const LinearDirection& d : result.directions) {
+    out << (d.backwards ? Say("  Backwards (plaintexts and ciphertexts exchanged): ",
+                              "  反向（明文与密文互换）：")
+                        : Say("  Forwards: ", "  正向："))
+        << "K" << d.firstRound << ' ' << BoxOrNone(d.firstBox) << ", K" << d.lastRound << ' '
+        << BoxOrNone(d.lastBox) << '\n';
+    ApproximationText(out, d.approximation, 2);
+    out << Say("    counters farthest from half (guesses: texts holding):",
+               "    离一半最远的计数器（猜测：成立的文本数）：")
+        << '\n';
+    for (std::size_t c = 0; c < std::min(d.best.size(), kCountersShown); ++c) {
+      const GuessCounter& g = d.best[c];
+      char line[96];
+      std::snprintf(line, sizeof line, "      %02X %02X: %zu (%+.0f)", g.first, g.last, g.holding,
+                    static_cast<double>(g.holding) - static_cast<double>(result.texts) / 2);
+      out << line << Say(", key parity ", "，密钥奇偶 ") << g.parity << '\n';
+    }
+  }
+  out << Say("The guessed round key bits become key bits through the key schedule under the "
+             "rotation table in force; the bits left open are searched by the bitsliced search "
+             "on " +
+                 r + "-round DES.",
+             "猜测的轮密钥位按当前移位表经密钥编排对应到密钥位；其余的位由位切片搜索在 " + r +
+                 " 轮 DES 上穷举。")
+      << '\n';
+  for (const LinearGuess& guess : result.guesses) {
+    out << Say("  key bits ", "  密钥位 ") << KeyHex(guess.keyBits) << Say(" (mask ", "（掩码 ")
+        << KeyHex(guess.keyMask) << Say("): ", "）：") << guess.openBits
+        << Say(" key bits open, ", " 个密钥位未知，") << guess.searched
+        << Say(" keys searched, ", " 个密钥已搜索，")
+        << (guess.found ? Say("the key found", "找到密钥") : Say("no key", "无密钥")) << '\n';
+  }
+  if (result.key) {
+    out << Say("Key found: ", "找到密钥：") << KeyHex(*result.key)
+        << Say(" (odd parity), checked on the texts.", "（奇校验），已在这些文本上验证。") << '\n';
+  } else {
+    out << Say("No key found: ", "未找到密钥：") << result.guesses.size()
+        << Say(" guesses of the counted bits searched, ", " 个计数位的猜测已搜索，")
+        << result.keysSearched << Say(" keys in all.", " 个密钥。") << '\n';
+  }
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.3f", result.seconds);
+  out << Say("Time: ", "用时：") << seconds << " s\n";
+  return out.str();
+}
+
+nlohmann::ordered_json LinearJson(const LinearResult& result) {
+  const auto approximation = [](const Approximation& a) {
+    nlohmann::ordered_json rounds = nlohmann::ordered_json::array();
+    for (const RoundApproximation& r : a.rounds) {
+      rounds.push_back({{"box", r.box < kBoxes ? nlohmann::ordered_json(r.box + 1) : nullptr},
+                        {"input_mask", Hex32(r.alpha)},
+                        {"output_mask", Hex32(r.beta)},
+                        {"bias", r.bias}});
+    }
+    return nlohmann::ordered_json{{"rounds", rounds},
+                                  {"plaintext_mask", Hex32(a.inLeft) + Hex32(a.inRight)},
+                                  {"ciphertext_mask", Hex32(a.outLeft) + Hex32(a.outRight)},
+                                  {"bias", a.bias}};
+  };
+  nlohmann::ordered_json two = nlohmann::ordered_json::array();
+  for (const LinearDirection& d : result.directions) {
+    nlohmann::ordered_json candidates = nlohmann::ordered_json::array();
+    for (const GuessCounter& g : d.best)
+      candidates.push_back({{"first", g.first},
+                            {"last", g.last},
+                            {"holding", g.holding},
+                            {"deviation", g.deviation},
+                            {"parity", g.parity}});
+    two.push_back(
+        {{"direction", d.backwards ? "backwards" : "forwards"},
+         {"approximation", approximation(d.approximation)},
+         {"first_round", d.firstRound},
+         {"first_box", d.firstBox < kBoxes ? nlohmann::ordered_json(d.firstBox + 1) : nullptr},
+         {"last_round", d.lastRound},
+         {"last_box", d.lastBox < kBoxes ? nlohmann::ordered_json(d.lastBox + 1) : nullptr},
+         {"key_parity_mask", KeyHex(d.keyMask)},
+         {"candidates", candidates}});
+  }
+  nlohmann::ordered_json guesses = nlohmann::ordered_json::array();
+  for (const LinearGuess& guess : result.guesses)
+    guesses.push_back({{"key_mask", KeyHex(guess.keyMask)},
+                       {"key_bits", KeyHex(guess.keyBits)},
+                       {"open_bits", guess.openBits},
+                       {"searched", guess.searched},
+                       {"found", guess.found}});
+  const ParityReading& one = result.algorithm1;
+  return {{"attack", "linear"},
+          {"rounds", result.rounds},
+          {"texts", result.texts},
+          {"key", result.key ? nlohmann::ordered_json(KeyHex(*result.key)) : nullptr},
+          {"algorithm1",
+           {{"approximation", approximation(one.approximation)},
+            {"key_parity_mask", KeyHex(one.keyMask)},
+            {"parity", one.parity},
+            {"holding", one.holding}}},
+          {"algorithm2", two},
+          {"guesses", guesses},
+          {"keys_searched", result.keysSearched},
+          {"seconds", result.seconds}};
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lessons/attacks/differential.h"
+#include "lessons/attacks/linear.h"
 
 std::string DifferentialText(const DifferentialResult& result);
 // {"attack": "differential", "rounds", "texts", "key" (16 hexadecimal digits, odd parity, or
@@ -13,3 +14,9 @@ std::string DifferentialText(const DifferentialResult& result);
 // "count"}]}], "candidates": [{"round_key_bits", "count"}]}], "guesses": [...], "keys_searched",
 // "seconds"}
 nlohmann::ordered_json DifferentialJson(const DifferentialResult& result);
+
+std::string LinearText(const LinearResult& result);
+// {"attack": "linear", "rounds", "texts", "key", "algorithm1": {...}, "algorithm2": [{"direction",
+// "approximation": {"rounds": [{"box", "input_mask", "output_mask", "bias"}], "bias"},
+// "first_box", "last_box", "candidates": [...]}], "guesses", "keys_searched", "seconds"}
+nlohmann::ordered_json LinearJson(const LinearResult& result);

@@ -95,7 +95,8 @@ const std::map<std::string, std::vector<std::vector<std::string>>>& WritingRuns(
          "--key-pattern", "133457799BBCDFF?"}}},
       {"attack",
        {{"attack", "differential", "--rounds", "4", "--key-hex", "133457799BBCDFF1"},
-        {"attack", "differential", "--rounds", "4", "--plan"}}},
+        {"attack", "differential", "--rounds", "4", "--plan"},
+        {"attack", "linear", "--rounds", "3", "--known", "4096", "--key-hex", "133457799BBCDFF1"}}},
   };
   return runs;
 }

@@ -1,0 +1,99 @@
+// Linear cryptanalysis of DES reduced to 3 to 8 rounds, on known texts the attack did not make:
+// random plaintexts enciphered by the test kit's DES written from FIPS 46-3, reduced to the
+// rounds, under a random key and under every rotation table; the key found must be the key in all
+// 56 bits. Matsui's published approximations come out of the search of the S-boxes' tables.
+#include "lessons/attacks/linear.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "engine/des_facts.h"
+#include "tests/support/bytes.h"
+#include "tests/support/fips_des.h"
+#include "tests/support/seeded_random.h"
+#include "tests/support/shift_schedule_guard.h"
+#include "tests/support/shift_schedules.h"
+
+namespace {
+
+std::uint64_t NumberOf(const Block& block) {
+  std::uint64_t value = 0;
+  for (const unsigned char byte : block) value = value << 8 | byte;
+  return value;
+}
+
+KnownTexts RandomTexts(unsigned rounds, const Block& key, const ShiftSchedule& table,
+                       std::size_t count, SeededRandom& random) {
+  const FipsDes des(key, table, static_cast<int>(rounds));
+  KnownTexts texts;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Block plain = random.NextBlock();
+    texts.push_back({NumberOf(plain), NumberOf(des.Encrypt(plain))});
+  }
+  return texts;
+}
+
+TEST(Linear, FindsTheWholeKeyOnThreeToFiveRoundsUnderEveryTable) {
+  SeededRandom random;
+  ShiftScheduleGuard guard;
+  for (const unsigned rounds : {3u, 4u, 5u}) {
+    for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
+      SetShiftSchedule(table.schedule);
+      const Block key = random.NextBlock();
+      const KnownTexts texts =
+          RandomTexts(rounds, key, table.schedule, LinearTextsNeeded(rounds), random);
+      const LinearResult result = LinearAttack(rounds, texts);
+      const std::string where = std::to_string(rounds) + " rounds, " + table.name + ", key " +
+                                Hex(key) + "; " + random.Replay();
+      ASSERT_TRUE(result.key.has_value()) << where;
+      EXPECT_EQ(*result.key, KeyWithOddParity(NumberOf(key))) << where;
+    }
+  }
+}
+
+// Eight rounds from 2^21 known plaintexts, as Matsui's; minutes in an unoptimised build (the
+// sanitizer build), where it does not run. The attack finds the key about 9 times in 10 (its
+// benchmark measures it): from one set of texts or, failing that, from a second.
+TEST(Linear, FindsTheWholeKeyOnEightRoundsFromTwoToTheTwentyOneTexts) {
+#ifndef NDEBUG
+  GTEST_SKIP() << "8 rounds: an unoptimised build";
+#endif
+  SeededRandom random;
+  ShiftScheduleGuard guard;
+  SetShiftSchedule(kSwappedShiftSchedule);
+  const Block key = random.NextBlock();
+  for (unsigned attempt = 0; attempt < 2; ++attempt) {
+    const KnownTexts texts =
+        RandomTexts(8, key, kSwappedShiftSchedule, LinearTextsNeeded(8), random);
+    ASSERT_EQ(texts.size(), std::size_t{1} << 21);
+    const LinearResult result = LinearAttack(8, texts);
+    if (!result.key) continue;
+    EXPECT_EQ(*result.key, KeyWithOddParity(NumberOf(key))) << random.Replay();
+    return;
+  }
+  ADD_FAILURE() << "no key from two sets of texts, key " << Hex(key) << "; " << random.Replay();
+}
+
+TEST(Linear, TextsWithNoKeyBehindThemGiveNone) {
+  SeededRandom random;
+  KnownTexts texts;
+  for (std::size_t i = 0; i < LinearTextsNeeded(4); ++i)
+    texts.push_back({NumberOf(random.NextBlock()), NumberOf(random.NextBlock())});
+  const LinearResult result = LinearAttack(4, texts);
+  EXPECT_FALSE(result.key.has_value()) << random.Replay();
+  for (const LinearGuess& guess : result.guesses) EXPECT_FALSE(guess.found);
+}
+
+// Matsui (1993): the S5 approximation of one round, bias -20/64, and the best of 6 rounds with a
+// bias of 1.95 x 2^-9.
+TEST(LinearApproximations, AreThePublishedOnes) {
+  EXPECT_DOUBLE_EQ(BestApproximation(1).bias, -20.0 / 64);
+  EXPECT_EQ(BestApproximation(1).rounds[0].box, 4u);
+  EXPECT_NEAR(std::fabs(BestApproximation(6).bias), 1.95 * std::pow(2.0, -9),
+              0.01 * std::pow(2.0, -9));
+}
+
+}  // namespace
