@@ -162,14 +162,14 @@ TEST(ProgramRunsTest, TheVersionIsTheReleasesAlsoUnderWine) {
   }
 }
 
-// The README says how long the worked example's trace is: as long as the program prints it.
-TEST(ProgramRunsTest, TheReadmeCountsTheTracesLines) {
-  std::ifstream readme(MORROWGATE_SOURCE_DIR "/README.md");
+// The CLI's manual says how long the worked example's trace is: as long as the program prints it.
+TEST(ProgramRunsTest, TheManualCountsTheTracesLines) {
+  std::ifstream manual(MORROWGATE_SOURCE_DIR "/docs/cli.md");
   std::stringstream text;
-  text << readme.rdbuf();
+  text << manual.rdbuf();
   std::smatch said;
-  const std::string readmeText = text.str();
-  ASSERT_TRUE(std::regex_search(readmeText, said,
+  const std::string manualText = text.str();
+  ASSERT_TRUE(std::regex_search(manualText, said,
                                 std::regex("worked example of the DES literature \\(beginning and "
                                            "end of ([0-9]+) lines\\)")));
   const std::string trace =
