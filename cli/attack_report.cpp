@@ -26,11 +26,12 @@ std::string Hex48(std::uint64_t value) {
   return text;
 }
 
-// "1/4 (2^-2.00)"
+// "1/5.33 (2^-2.42)", "1/10486 (2^-13.36)"
 std::string ProbabilityText(double p) {
   if (p >= 1) return "1";
   char text[48];
-  std::snprintf(text, sizeof text, "1/%.0f (2^%.2f)", 1 / p, std::log2(p));
+  std::snprintf(text, sizeof text, 1 / p < 1000 ? "1/%.2f (2^%.2f)" : "1/%.0f (2^%.2f)", 1 / p,
+                std::log2(p));
   return text;
 }
 
