@@ -83,8 +83,8 @@ int RunAvalanche(const AvalancheOptions& options, const CommonOptions& common) {
   }
   // --flip on the key and block given: that one spread, round by round.
   if (options.flipOption->count() > 0 && setting.samples == 0) {
-    const BitSpread spread =
-        SpreadOfFlip(setting.key, setting.block, setting.target, setting.bits.front());
+    const BitSpread spread = SpreadOfFlip(setting.key, setting.block, setting.target,
+                                          setting.bits.front(), common.Rotations());
     if (common.json) {
       // The document keeps its shape; the reason for a spread of nothing goes to standard error.
       const std::string note = ParityNote(setting.target, setting.bits.front());
@@ -96,7 +96,7 @@ int RunAvalanche(const AvalancheOptions& options, const CommonOptions& common) {
     return kExitSuccess;
   }
   const FlipTallies tallies = TallyFlips(setting.key, setting.block, setting.target, setting.bits,
-                                         setting.samples, setting.seed);
+                                         setting.samples, setting.seed, common.Rotations());
   if (common.json) {
     WriteJson(TalliesJson(setting, tallies));
   } else {

@@ -70,9 +70,10 @@ int RunExact(const CipherOptions& options, const CommonOptions& common) {
   CheckInputLength(options, mode, read);
   const std::string& input = read.bytes;
   const bool encrypt = options.direction == Direction::Encrypt;
-  if (encrypt) WarnOfWeakKey(key);
-  const std::string output =
-      encrypt ? EncryptBytes(key, input, mode) : DecryptBytes(key, input, mode);
+  const RotationTable rotations = common.Rotations();
+  if (encrypt) WarnOfWeakKey(key, rotations);
+  const std::string output = encrypt ? EncryptBytes(key, input, mode, rotations)
+                                     : DecryptBytes(key, input, mode, rotations);
   if (common.json) {
     WriteJson({{"mode", options.mode},
                {"key", Hex(key)},
@@ -136,7 +137,8 @@ int RunAsPanel(const CipherOptions& options, const CommonOptions& common) {
       BoxText(common.keyHexOption->count() > 0 ? "--key-hex" : "--key", common.KeyBytes());
   const std::string inputBox = InputBox(options, common, panel, form);
   const bool encrypt = options.direction == Direction::Encrypt;
-  if (encrypt) WarnOfWeakKey(BlockOf(keyBox));
+  if (encrypt) WarnOfWeakKey(BlockOf(keyBox), common.Rotations());
+  ConfirmShiftRules(common.Rules());
   const std::string box = encrypt ? PanelEncrypt(panel, keyBox, inputBox, form)
                                   : PanelDecrypt(panel, keyBox, inputBox, form);
   // The ciphertext box's digits are text; the characters of either box are bytes as they are.

@@ -4,14 +4,12 @@
 #include "cli/language.h"
 #include "cli/text_encoding.h"
 #include "cli/usage_error.h"
-#include "engine/cipher_engine.h"
 
 namespace {
 
-// The rules of --rules, each a change of the standard rotation table.
-const Choices<void (*)()>& Rules() {
-  static const Choices<void (*)()> rules = {{"reverse", CipherEngine::ReverseShiftSchedule},
-                                            {"swap", CipherEngine::SwapShiftScheduleHalves}};
+const Choices<ShiftRule>& RuleNames() {
+  static const Choices<ShiftRule> rules = {{"reverse", ShiftRule::Reverse},
+                                           {"swap", ShiftRule::Swap}};
   return rules;
 }
 
@@ -65,6 +63,19 @@ CodePage CommonOptions::Page() const {
   return encoding.empty() ? DefaultCodePage() : CodePages().Of("--encoding", encoding);
 }
 
+std::vector<ShiftRule> CommonOptions::Rules() const {
+  std::vector<ShiftRule> named;
+  for (const std::string& rule : rules) named.push_back(RuleNames().Of("--rules", rule));
+  return named;
+}
+
+RotationTable CommonOptions::Rotations() const {
+  RotationTable table = kStandardRotations;
+  for (const ShiftRule rule : Rules())
+    table = rule == ShiftRule::Reverse ? Reversed(table) : HalvesSwapped(table);
+  return table;
+}
+
 void AddCommonOptions(CLI::App& app, CommonOptions& common) {
   common.keyTextOption =
       app.add_option("--key", common.keyText,
@@ -80,7 +91,7 @@ void AddCommonOptions(CLI::App& app, CommonOptions& common) {
          [&common](const std::vector<std::string>& texts) { KeepRules(common.rules, texts); },
          Say("rules applied in order to the rotation table: reverse, swap",
              "依次作用于移位表的规则：reverse（倒序）、swap（前后两半交换）"))
-      ->type_name(Rules().TypeName())
+      ->type_name(RuleNames().TypeName())
       // One line in the help, as it is written: the names, comma-separated.
       ->option_text("reverse,swap");
   app.add_option(
@@ -102,9 +113,7 @@ void AddCommonOptions(CLI::App& app, CommonOptions& common) {
 void PrepareRun(const CommonOptions& common) {
   if (!common.language.empty()) Languages().Of("--lang", common.language);
   common.Page();
-  std::vector<void (*)()> rules;
-  for (const std::string& rule : common.rules) rules.push_back(Rules().Of("--rules", rule));
-  for (const auto rule : rules) rule();
+  common.Rules();
 }
 
 std::string SubcommandFooter(const std::string& example) {

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "cli/platform.h"
+#include "engine/rotation_table.h"
 #include "lessons/byte_forms.h"
+
+// The rules of --rules: reverse the rotation table, or exchange its halves.
+enum class ShiftRule { Reverse, Swap };
 
 struct CommonOptions {
   std::string keyText;             // --key, as given
@@ -31,12 +35,16 @@ struct CommonOptions {
   std::string Text(const std::string& option, const std::string& utf8) const;
   // The code page that --encoding names, or the system's default.
   CodePage Page() const;
+  // The rules of --rules in the order given; UsageError for an unknown one.
+  std::vector<ShiftRule> Rules() const;
+  // The standard rotation table with the rules applied in order.
+  RotationTable Rotations() const;
 };
 
 void AddCommonOptions(CLI::App& app, CommonOptions& common);
 
-// Checks --encoding and --rules and applies the rules, in order, to the standard rotation table,
-// before any key is loaded. UsageError for an unknown code page or rule.
+// Checks --lang, --encoding and --rules before the subcommand runs. UsageError for an unknown
+// language, code page or rule.
 void PrepareRun(const CommonOptions& common);
 
 // How the help of a subcommand points at the options above, with its example.

@@ -13,7 +13,6 @@
 #include "cli/standard_streams.h"
 #include "cli/text_encoding.h"
 #include "cli/usage_error.h"
-#include "engine/des_tables.h"
 #include "lessons/complement.h"
 
 namespace {
@@ -22,9 +21,9 @@ struct ComplementOptions {
   InputOptions input;
 };
 
-std::string RotationText() {
+std::string RotationText(const RotationTable& rotations) {
   std::string text;
-  for (const unsigned char rotation : shiftSchedule) text += ' ' + std::to_string(rotation);
+  for (const unsigned char rotation : rotations) text += ' ' + std::to_string(rotation);
   return text.substr(1);
 }
 
@@ -41,7 +40,7 @@ std::string ComplementText(const ComplementRun& run) {
   line(Say("Complemented block", "取反的分组"), Hex(run.second.input));
   line(Say("Its ciphertext", "其密文"), Hex(run.second.output));
   line(Say("XOR of the two ciphertexts", "两个密文的异或"), Hex(run.difference));
-  line(Say("Rotation table", "移位表"), RotationText());
+  line(Say("Rotation table", "移位表"), RotationText(run.first.rotations));
   unsigned rounds = 0;
   for (const bool complemented : run.roundComplemented) rounds += complemented;
   line(Say("Rounds complemented", "互为反码的轮"),
@@ -67,7 +66,7 @@ std::string ComplementText(const ComplementRun& run) {
 int RunComplementCommand(const ComplementOptions& options, const CommonOptions& common) {
   const BlockBytes key = common.Key();
   const BlockBytes block = ReadBlock(options.input, common);
-  const ComplementRun run = RunComplement(key, block);
+  const ComplementRun run = RunComplement(key, block, common.Rotations());
   if (common.json) {
     nlohmann::ordered_json rounds = nlohmann::ordered_json::array();
     for (const bool complemented : run.roundComplemented) rounds.push_back(complemented);

@@ -12,7 +12,6 @@
 #include "cli/standard_streams.h"
 #include "cli/text_encoding.h"
 #include "cli/usage_error.h"
-#include "engine/des_tables.h"
 #include "lessons/key_facts.h"
 
 namespace {
@@ -21,15 +20,15 @@ struct KeyInfoOptions {
   bool list = false;
 };
 
-nlohmann::ordered_json RotationTable() {
+nlohmann::ordered_json RotationsJson(const RotationTable& rotations) {
   nlohmann::ordered_json table = nlohmann::ordered_json::array();
-  for (const unsigned char rotation : shiftSchedule) table.push_back(unsigned{rotation});
+  for (const unsigned char rotation : rotations) table.push_back(unsigned{rotation});
   return table;
 }
 
-std::string RotationText() {
+std::string RotationText(const RotationTable& rotations) {
   std::string text;
-  for (const unsigned char rotation : shiftSchedule) text += ' ' + std::to_string(rotation);
+  for (const unsigned char rotation : rotations) text += ' ' + std::to_string(rotation);
   return text;
 }
 
@@ -54,7 +53,7 @@ std::string Partner(const KeyFacts& facts) {
   return facts.semiWeakPartner ? Hex(*facts.semiWeakPartner) : Say("none", "无");
 }
 
-std::string FactsText(const KeyFacts& facts) {
+std::string FactsText(const KeyFacts& facts, const RotationTable& rotations) {
   constexpr std::size_t kLabel = 26;
   std::ostringstream out;
   out << PadTo(Say("Key", "密钥"), kLabel) << Hex(facts.key) << '\n';
@@ -67,7 +66,8 @@ std::string FactsText(const KeyFacts& facts) {
       << BitsHex(facts.effective.data(), 56) << Say("  (C0 D0, 56 bits)", "（C0 D0，56 位）")
       << '\n';
   out << PadTo(Say("Odd-parity form", "奇校验形式"), kLabel) << Hex(facts.oddParityKey) << '\n';
-  out << PadTo(Say("Rotation table", "移位表"), kLabel) << RotationText().substr(1) << '\n';
+  out << PadTo(Say("Rotation table", "移位表"), kLabel) << RotationText(rotations).substr(1)
+      << '\n';
   out << Say("Round keys", "轮密钥") << '\n';
   for (unsigned i = 0; i < facts.roundKeys.size(); ++i) {
     out << (i % 4 == 0 ? "  " : "   ") << PadTo("K" + std::to_string(i + 1), 4)
@@ -80,9 +80,9 @@ std::string FactsText(const KeyFacts& facts) {
   return out.str();
 }
 
-std::string ListText(const std::vector<KeyFacts>& keys) {
+std::string ListText(const std::vector<KeyFacts>& keys, const RotationTable& rotations) {
   std::ostringstream out;
-  out << Say("Rotation table:", "移位表：") << RotationText() << '\n';
+  out << Say("Rotation table:", "移位表：") << RotationText(rotations) << '\n';
   const std::string count = std::to_string(keys.size());
   out << Say(count + " keys whose round keys take at most 4 distinct values:",
              count + " 个密钥的轮密钥至多有 4 个不同的值：")
@@ -98,25 +98,26 @@ std::string ListText(const std::vector<KeyFacts>& keys) {
 }
 
 int RunKeyInfo(const KeyInfoOptions& options, const CommonOptions& common) {
+  const RotationTable rotations = common.Rotations();
   if (options.list) {
     if (common.KeyGiven()) {
       Warn("--list: the key given is not used", "--list：所给的密钥不被使用");
     }
-    const std::vector<KeyFacts> keys = KeysWithFewRoundKeys();
+    const std::vector<KeyFacts> keys = KeysWithFewRoundKeys(rotations);
     if (common.json) {
       nlohmann::ordered_json list = nlohmann::ordered_json::array();
       for (const KeyFacts& facts : keys) list.push_back(FactsJson(facts));
-      WriteJson({{"schedule", RotationTable()}, {"keys", list}});
+      WriteJson({{"schedule", RotationsJson(rotations)}, {"keys", list}});
     } else {
-      std::cout << ConsoleText(ListText(keys));
+      std::cout << ConsoleText(ListText(keys, rotations));
     }
     return kExitSuccess;
   }
-  const KeyFacts facts = FactsOf(common.Key());
+  const KeyFacts facts = FactsOf(common.Key(), rotations);
   if (common.json) {
     WriteJson(FactsJson(facts));
   } else {
-    std::cout << ConsoleText(FactsText(facts));
+    std::cout << ConsoleText(FactsText(facts, rotations));
   }
   return kExitSuccess;
 }

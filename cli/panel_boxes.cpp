@@ -1,5 +1,6 @@
 #include "cli/panel_boxes.h"
 
+#include "panels/shift_rule_panel.h"
 #include "panels/standard_panel.h"
 #include "panels/tail_panel.h"
 
@@ -23,6 +24,11 @@ const Choices<PanelForm>& PanelForms() {
   static const Choices<PanelForm> forms = {
       {"hex", PanelForm::Hex}, {"binary", PanelForm::Binary}, {"chars", PanelForm::Chars}};
   return forms;
+}
+
+void ConfirmShiftRules(const std::vector<ShiftRule>& rules) {
+  for (const ShiftRule rule : rules)
+    ApplyShiftRule(rule == ShiftRule::Reverse, rule == ShiftRule::Swap);
 }
 
 std::string PanelEncrypt(CipherMode panel, const std::string& keyBox, const std::string& plainBox,

@@ -6,12 +6,17 @@
 #include <string>
 
 #include "cli/choices.h"
+#include "cli/common_options.h"
 #include "lessons/exact_cipher.h"
 
 enum class PanelForm { Hex, Binary, Chars };
 
 // "hex", "binary", "chars" as --form takes them with --as-panel.
 const Choices<PanelForm>& PanelForms();
+
+// The shift-rule panel confirmed once for each rule, in order, with that rule's button checked, as
+// a student would before Encrypt: the panels' key loads then use the table that the rules give.
+void ConfirmShiftRules(const std::vector<ShiftRule>& rules);
 
 // The ciphertext box's text after Encrypt with these key and plaintext boxes: the standard panel
 // for CipherMode::Block, the tail panel for CipherMode::Tail (which has no binary form).

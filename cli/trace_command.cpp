@@ -22,7 +22,7 @@ struct TraceOptions {
 int RunTrace(const TraceOptions& options, const CommonOptions& common) {
   const BlockBytes key = common.Key();
   const BlockBytes block = ReadBlock(options.input, common);
-  const BlockTrace trace = TraceBlock(key, block, options.decrypt);
+  const BlockTrace trace = TraceBlock(key, block, options.decrypt, common.Rotations());
   if (common.json) {
     WriteJson(TraceJson(trace));
   } else {

@@ -3,8 +3,8 @@
 #include "cli/language.h"
 #include "lessons/key_facts.h"
 
-void WarnOfWeakKey(const BlockBytes& key) {
-  const KeyFacts facts = FactsOf(key);
+void WarnOfWeakKey(const BlockBytes& key, const RotationTable& rotations) {
+  const KeyFacts facts = FactsOf(key, rotations);
   if (facts.weak) {
     Warn(
         "the key is weak: its 16 round keys are all equal, so enciphering twice gives the "

@@ -1,7 +1,8 @@
 // The warning that encrypt gives for a weak or semi-weak key. The key is used all the same.
 #pragma once
 
+#include "engine/rotation_table.h"
 #include "lessons/byte_forms.h"
 
-// Says on standard error when the key is weak or semi-weak under the rotation table in force.
-void WarnOfWeakKey(const BlockBytes& key);
+// Says on standard error when the key is weak or semi-weak under the rotation table.
+void WarnOfWeakKey(const BlockBytes& key, const RotationTable& rotations);

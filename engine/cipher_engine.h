@@ -12,9 +12,9 @@
 
 #include <cstddef>
 
-// One block: 8 bytes, a bit array of 64 entries, 16 hexadecimal digits.
-inline constexpr unsigned kBlockBytes = 8;
-inline constexpr unsigned kBlockBits = 64;
+#include "engine/des_facts.h"
+
+// A block's 16 hexadecimal digits (its bytes and bits are counted in des_facts.h).
 inline constexpr unsigned kBlockDigits = 16;
 // The longest message of the any-length mode, in bytes; its result fields hold one byte more.
 inline constexpr std::size_t kMessageLimit = 8191;

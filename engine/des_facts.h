@@ -7,6 +7,9 @@
 
 #include "engine/des_tables.h"
 
+// One block, and one key: 8 bytes, a bit array of 64 entries.
+inline constexpr unsigned kBlockBytes = 8;
+inline constexpr unsigned kBlockBits = 64;
 inline constexpr unsigned kRounds = 16;
 inline constexpr unsigned kRoundKeyBits = 48;
 inline constexpr unsigned kKeyHalfBits = 28;  // C and D, the halves of PC-1's output

@@ -1,4 +1,11 @@
 // The one table of FIPS 46-3 that changes at run time; every run starts from the standard's.
 #include "engine/des_tables.h"
 
-unsigned char shiftSchedule[16] = {1, 1, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 1};
+#include "engine/rotation_table.h"
+
+unsigned char shiftSchedule[16] = {
+    kStandardRotations[0],  kStandardRotations[1],  kStandardRotations[2],  kStandardRotations[3],
+    kStandardRotations[4],  kStandardRotations[5],  kStandardRotations[6],  kStandardRotations[7],
+    kStandardRotations[8],  kStandardRotations[9],  kStandardRotations[10], kStandardRotations[11],
+    kStandardRotations[12], kStandardRotations[13], kStandardRotations[14], kStandardRotations[15],
+};

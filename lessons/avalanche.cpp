@@ -33,11 +33,11 @@ unsigned Distance(const Bits& a, const Bits& b) {
 }  // namespace
 
 BitSpread SpreadOfFlip(const BlockBytes& key, const BlockBytes& block, FlipTarget target,
-                       unsigned bit) {
+                       unsigned bit, const RotationTable& rotations) {
   const bool plain = target == FlipTarget::Plain;
-  const BlockTrace first = TraceBlock(key, block, false);
-  const BlockTrace second =
-      TraceBlock(plain ? key : Flipped(key, bit), plain ? Flipped(block, bit) : block, false);
+  const BlockTrace first = TraceBlock(key, block, false, rotations);
+  const BlockTrace second = TraceBlock(plain ? key : Flipped(key, bit),
+                                       plain ? Flipped(block, bit) : block, false, rotations);
   BitSpread spread;
   for (unsigned i = 0; i < spread.rounds.size(); ++i) {
     spread.rounds[i] = Distance(first.rounds[i].l, second.rounds[i].l) +
@@ -85,7 +85,7 @@ BlockBytes SampleSource::NextBlock() {
 
 FlipTallies TallyFlips(const BlockBytes& key, const BlockBytes& block, FlipTarget target,
                        const std::vector<unsigned>& bits, unsigned long long samples,
-                       std::uint64_t seed) {
+                       std::uint64_t seed, const RotationTable& rotations) {
   SpreadCounter counter;
   FlipTallies result{};
   SampleSource source(seed);
@@ -97,7 +97,7 @@ FlipTallies TallyFlips(const BlockBytes& key, const BlockBytes& block, FlipTarge
       sampleBlock = source.NextBlock();
     }
     for (const unsigned bit : bits) {
-      counter.Add(SpreadOfFlip(sampleKey, sampleBlock, target, bit));
+      counter.Add(SpreadOfFlip(sampleKey, sampleBlock, target, bit, rotations));
       ++result.runs;
     }
   }

@@ -1,6 +1,6 @@
 // How one flipped bit of the plaintext or of the key spreads: the number of bits in which L_i R_i
-// of the two runs differ after each round, and in the ciphertext. Under the rotation table in
-// force, with the engine's operations (see lessons/trace.h).
+// of the two runs differ after each round, and in the ciphertext. Under a rotation table given,
+// with the engine's stages (see lessons/trace.h).
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/des_facts.h"  // IsParityBit, for the bits worth flipping
+#include "engine/rotation_table.h"
 #include "lessons/byte_forms.h"
 
 enum class FlipTarget { Plain, Key };
@@ -21,7 +22,7 @@ struct BitSpread {
 // Flips bit `bit` (1 ... 64, FIPS 46-3's numbering: bit 1 is the most significant of the first
 // byte) of the block or of the key, and compares the two encipherments.
 BitSpread SpreadOfFlip(const BlockBytes& key, const BlockBytes& block, FlipTarget target,
-                       unsigned bit);
+                       unsigned bit, const RotationTable& rotations);
 
 // The bits that flipping them in turn means: all 64 of a block, the 56 of a key that count.
 std::vector<unsigned> BitsToFlip(FlipTarget target);
@@ -69,4 +70,4 @@ struct FlipTallies {
 // many keys and blocks (a key, then its block) drawn from the seed.
 FlipTallies TallyFlips(const BlockBytes& key, const BlockBytes& block, FlipTarget target,
                        const std::vector<unsigned>& bits, unsigned long long samples,
-                       std::uint64_t seed);
+                       std::uint64_t seed, const RotationTable& rotations);

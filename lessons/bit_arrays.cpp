@@ -1,7 +1,5 @@
 #include "lessons/bit_arrays.h"
 
-#include <algorithm>
-
 #include "engine/des_facts.h"
 
 std::string BitString(const char* bits, unsigned count) {
@@ -36,13 +34,4 @@ BlockBytes KeyOfPermuted(const PermutedKey& permuted) {
   // PC-1 leaves out the parity bit of every byte: it is set for odd parity.
   for (char& byte : key) byte = static_cast<char>(WithOddParity(static_cast<unsigned char>(byte)));
   return key;
-}
-
-RoundKeys RoundKeysOf(const BlockBytes& key) {
-  theEngine.LoadKey(key.data(), 0);
-  RoundKeys keys;
-  for (unsigned round = 0; round < keys.size(); ++round) {
-    std::copy_n(theEngine.roundKeys[0][round], keys[round].size(), keys[round].begin());
-  }
-  return keys;
 }

@@ -17,10 +17,11 @@ BlockBytes Complemented(const BlockBytes& bytes) {
   return complement;
 }
 
-ComplementRun RunComplement(const BlockBytes& key, const BlockBytes& block) {
+ComplementRun RunComplement(const BlockBytes& key, const BlockBytes& block,
+                            const RotationTable& rotations) {
   ComplementRun run;
-  run.first = TraceBlock(key, block, false);
-  run.second = TraceBlock(Complemented(key), Complemented(block), false);
+  run.first = TraceBlock(key, block, false, rotations);
+  run.second = TraceBlock(Complemented(key), Complemented(block), false, rotations);
   for (std::size_t k = 0; k < run.difference.size(); ++k)
     run.difference[k] = static_cast<char>(run.first.output[k] ^ run.second.output[k]);
   run.holds = run.second.output == Complemented(run.first.output);

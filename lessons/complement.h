@@ -1,6 +1,6 @@
 // The complementation property of DES: enciphering the complemented block under the complemented
 // key gives the complement of the ciphertext, E(~K, ~B) = ~E(K, B). Shown on two traces of the
-// engine (lessons/trace.h) under the rotation table in force.
+// engine's stages (lessons/trace.h) under a rotation table given.
 //
 // Why it holds, under every rotation table: the key schedule only chooses and moves key bits (PC-1,
 // the left rotations, PC-2), whatever the rotations are, so every round key of ~K is the complement
@@ -30,4 +30,5 @@ struct ComplementRun {
 };
 
 // Both runs encipher.
-ComplementRun RunComplement(const BlockBytes& key, const BlockBytes& block);
+ComplementRun RunComplement(const BlockBytes& key, const BlockBytes& block,
+                            const RotationTable& rotations);

@@ -2,24 +2,35 @@
 
 #include <algorithm>
 
-#include "engine/cipher_engine.h"
+#include "engine/block_transform.h"
+#include "engine/message_mode.h"
 
-std::string EncryptBytes(const BlockBytes& key, const std::string& plain, CipherMode mode) {
-  theEngine.LoadKey(key.data(), 0);
+std::string EncryptBytes(const BlockBytes& key, const std::string& plain, CipherMode mode,
+                         const RotationTable& rotations) {
+  const RoundKeys keys = RoundKeysOf(key.data(), rotations);
+  // Room for the result and the zero byte that the any-length mode writes after it.
+  const std::size_t length = std::max<std::size_t>(plain.size(), kBlockBytes);
+  std::string cipher(length + 1, '\0');
   if (mode == CipherMode::Block) {
-    theEngine.EncryptBlock(BlockOf(plain).data(), 0);
-    return std::string(theEngine.cipherBytes, kBlockBytes);
+    EncipherBlock(keys, BlockOf(plain).data(), cipher.data());
+    cipher.resize(kBlockBytes);
+  } else {
+    EncipherMessage(keys, plain.data(), static_cast<unsigned>(plain.size()), cipher.data());
+    cipher.resize(length);
   }
-  theEngine.EncryptMessage(plain.data(), static_cast<unsigned>(plain.size()), 0);
-  return std::string(theEngine.MessageCipher(), std::max<std::size_t>(plain.size(), kBlockBytes));
+  return cipher;
 }
 
-std::string DecryptBytes(const BlockBytes& key, const std::string& cipher, CipherMode mode) {
-  theEngine.LoadKey(key.data(), 0);
+std::string DecryptBytes(const BlockBytes& key, const std::string& cipher, CipherMode mode,
+                         const RotationTable& rotations) {
+  const RoundKeys keys = RoundKeysOf(key.data(), rotations);
+  std::string plain(std::max<std::size_t>(cipher.size(), kBlockBytes) + 1, '\0');
   if (mode == CipherMode::Block) {
-    theEngine.DecryptBlock(BlockOf(cipher).data(), 0);
-    return std::string(theEngine.plainBytes, kBlockBytes);
+    DecipherBlock(keys, BlockOf(cipher).data(), plain.data());
+    plain.resize(kBlockBytes);
+  } else {
+    DecipherMessage(keys, cipher.data(), static_cast<unsigned>(cipher.size()), plain.data());
+    plain.resize(cipher.size());
   }
-  theEngine.DecryptMessage(cipher.data(), static_cast<unsigned>(cipher.size()), 0);
-  return std::string(theEngine.MessagePlain(), cipher.size());
+  return plain;
 }

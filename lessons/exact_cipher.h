@@ -1,10 +1,11 @@
 // Enciphering and deciphering byte strings exactly, every byte kept: zero bytes are data like any
-// other, and nothing is cut at a terminator. Key slot 0 of theEngine, under the rotation table in
-// force.
+// other, and nothing is cut at a terminator. Under the round keys that the key gives under a
+// rotation table.
 #pragma once
 
 #include <string>
 
+#include "engine/rotation_table.h"
 #include "lessons/byte_forms.h"
 
 enum class CipherMode {
@@ -14,6 +15,8 @@ enum class CipherMode {
 
 // Block: 8 bytes. Tail: as many bytes as the message, 8 for a message of fewer than 8 bytes (its
 // block completed with zero bytes). A tail message holds at most kMessageLimit bytes.
-std::string EncryptBytes(const BlockBytes& key, const std::string& plain, CipherMode mode);
+std::string EncryptBytes(const BlockBytes& key, const std::string& plain, CipherMode mode,
+                         const RotationTable& rotations);
 // Block: the 8 bytes of the deciphered block. Tail: as many bytes as the ciphertext.
-std::string DecryptBytes(const BlockBytes& key, const std::string& cipher, CipherMode mode);
+std::string DecryptBytes(const BlockBytes& key, const std::string& cipher, CipherMode mode,
+                         const RotationTable& rotations);

@@ -1,6 +1,6 @@
-// What the key schedule makes of a key under the rotation table in force: its parity, the 56 bits
-// that count, its round keys, and whether it is weak or semi-weak. Computed with the engine's own
-// LoadKey (slot 0), never taken from a list.
+// What the key schedule makes of a key under a rotation table: its parity, the 56 bits that count,
+// its round keys, and whether it is weak or semi-weak. Computed with the engine's own key schedule
+// (engine/key_schedule.h), never taken from a list.
 #pragma once
 
 #include <array>
@@ -23,10 +23,10 @@ struct KeyFacts {
   std::optional<BlockBytes> semiWeakPartner;
 };
 
-KeyFacts FactsOf(const BlockBytes& key);
+KeyFacts FactsOf(const BlockBytes& key, const RotationTable& rotations);
 
 // Every key whose round keys take at most 4 distinct values, in odd-parity form, fewest distinct
 // round keys first. Such a key has halves C0 and D0 that repeat with a period of at most 4 bits
 // (the rotations would otherwise give more values), so the 16 x 16 pairs of such halves are the
 // candidates, and each is loaded to count its round keys.
-std::vector<KeyFacts> KeysWithFewRoundKeys();
+std::vector<KeyFacts> KeysWithFewRoundKeys(const RotationTable& rotations);

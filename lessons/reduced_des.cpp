@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "engine/cipher_engine.h"
-#include "engine/des_tables.h"
+#include "engine/block_transform.h"
+#include "engine/des_stages.h"
 
 namespace {
 
@@ -22,38 +22,34 @@ std::uint64_t FromBits(const char* bits) {
 
 }  // namespace
 
-ReducedDes::ReducedDes(std::uint64_t key, unsigned rounds)
-    : engine_(std::make_unique<CipherEngine>()), rounds_(rounds) {
+ReducedDes::ReducedDes(std::uint64_t key, unsigned rounds, const RotationTable& rotations)
+    : rounds_(rounds) {
   char bytes[kBlockBytes];
   ToBytes(key, bytes);
-  engine_->LoadKey(bytes, 0);
+  keys_ = RoundKeysOf(bytes, rotations);
 }
-
-ReducedDes::~ReducedDes() = default;
-ReducedDes::ReducedDes(ReducedDes&&) noexcept = default;
-ReducedDes& ReducedDes::operator=(ReducedDes&&) noexcept = default;
 
 std::uint64_t ReducedDes::Encipher(std::uint64_t block) const {
   char bytes[kBlockBytes];
   ToBytes(block, bytes);
   char spread[kBlockBits];
-  CipherEngine::SpreadBits(bytes, spread, kBlockBits);
+  des::SpreadBits(bytes, spread, kBlockBits);
   // L0 is the first half of the permuted block, R0 the second.
   char halves[kBlockBits];
-  CipherEngine::InitialPermute(spread, halves);
+  des::InitialPermute(spread, halves);
   char* left = halves;
   char* right = halves + kHalfBits;
-  for (unsigned round = 0; round < rounds_; ++round)
-    engine_->FeistelRound(left, right, static_cast<int>(round), 0);
+  for (unsigned round = 0; round < rounds_; ++round) FeistelRound(left, right, keys_[round].data());
   // The preoutput is R(R) L(R), exchanged as after the 16th round, and goes through IP^-1.
   char preoutput[kBlockBits];
   std::memcpy(preoutput, right, kHalfBits);
   std::memcpy(preoutput + kHalfBits, left, kHalfBits);
   char output[kBlockBits];
-  for (unsigned i = 0; i < kBlockBits; ++i) output[i] = preoutput[kFinalPermutation[i] - 1];
+  des::FinalPermute(preoutput, output);
   return FromBits(output);
 }
 
-std::uint64_t EncipherRounds(std::uint64_t key, std::uint64_t block, unsigned rounds) {
-  return ReducedDes(key, rounds).Encipher(block);
+std::uint64_t EncipherRounds(std::uint64_t key, std::uint64_t block, unsigned rounds,
+                             const RotationTable& rotations) {
+  return ReducedDes(key, rounds, rotations).Encipher(block);
 }

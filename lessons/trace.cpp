@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/des_tables.h"
+#include "engine/des_stages.h"
 
 namespace {
 
@@ -12,47 +12,48 @@ void FillSchedule(BlockTrace& trace) {
   Half c, d;
   std::copy_n(trace.pc1.begin(), c.size(), c.begin());
   std::copy_n(trace.pc1.begin() + c.size(), d.size(), d.begin());
-  const RoundKeys keys = RoundKeysOf(trace.key);
+  const RoundKeys keys = RoundKeysOf(trace.key.data(), trace.rotations);
   for (unsigned i = 0; i < trace.schedule.size(); ++i) {
-    std::rotate(c.begin(), c.begin() + shiftSchedule[i], c.end());
-    std::rotate(d.begin(), d.begin() + shiftSchedule[i], d.end());
+    std::rotate(c.begin(), c.begin() + trace.rotations[i], c.end());
+    std::rotate(d.begin(), d.begin() + trace.rotations[i], d.end());
     trace.schedule[i] = {c, d, keys[i]};
   }
 }
 
 }  // namespace
 
-BlockTrace TraceBlock(const BlockBytes& key, const BlockBytes& input, bool decrypt) {
+BlockTrace TraceBlock(const BlockBytes& key, const BlockBytes& input, bool decrypt,
+                      const RotationTable& rotations) {
   BlockTrace trace{};
   trace.key = key;
   trace.input = input;
   trace.decrypt = decrypt;
-  std::copy_n(shiftSchedule, trace.rotations.size(), trace.rotations.begin());
+  trace.rotations = rotations;
   trace.pc1 = PermutedKeyOf(key);
   FillSchedule(trace);
 
   BlockBits bits;
-  CipherEngine::SpreadBits(input.data(), bits.data(), kBlockBits);
-  CipherEngine::InitialPermute(bits.data(), trace.ip.data());
+  des::SpreadBits(input.data(), bits.data(), kBlockBits);
+  des::InitialPermute(bits.data(), trace.ip.data());
   Word left, right;
   std::copy_n(trace.ip.begin(), left.size(), left.begin());
   std::copy_n(trace.ip.begin() + left.size(), right.size(), right.begin());
   for (unsigned i = 0; i < trace.rounds.size(); ++i) {
     RoundTrace& round = trace.rounds[i];
     round.key = decrypt ? 15 - i : i;
-    CipherEngine::Expand(right.data(), round.e.data());
-    CipherEngine::XorBits(round.e.data(), trace.schedule[round.key].k.data(), 48, round.ek.data());
-    CipherEngine::Substitute(round.ek.data(), round.s.data());
-    CipherEngine::PermuteP(round.s.data(), round.f.data());
+    des::Expand(right.data(), round.e.data());
+    des::XorBits(round.e.data(), trace.schedule[round.key].k.data(), 48, round.ek.data());
+    des::Substitute(round.ek.data(), round.s.data());
+    des::PermuteP(round.s.data(), round.f.data());
     round.l = right;
-    CipherEngine::XorBits(left.data(), round.f.data(), 32, round.r.data());
+    des::XorBits(left.data(), round.f.data(), 32, round.r.data());
     left = round.l;
     right = round.r;
   }
   std::copy(right.begin(), right.end(), trace.preoutput.begin());
   std::copy(left.begin(), left.end(), trace.preoutput.begin() + right.size());
-  Permute(kFinalPermutation, kBlockBits, trace.preoutput.data(), bits.data());
-  CipherEngine::PackBits(trace.output.data(), bits.data(), kBlockBits);
+  des::FinalPermute(trace.preoutput.data(), bits.data());
+  des::PackBits(trace.output.data(), bits.data(), kBlockBits);
   return trace;
 }
 

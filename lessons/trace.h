@@ -1,6 +1,6 @@
 // Every intermediate value of one block through DES, as FIPS 46-3 names them, computed with the
-// engine's own operations (LoadKey and its round keys, InitialPermute, Expand, XorBits,
-// Substitute, PermuteP) under the rotation table in force. Key slot 0.
+// engine's own stages (the round keys of engine/key_schedule.h, IP, E, XOR, the S-boxes, P and
+// IP^-1 of engine/des_stages.h) under a rotation table given.
 #pragma once
 
 #include <array>
@@ -34,7 +34,7 @@ struct BlockTrace {
   BlockBytes key;
   BlockBytes input;
   bool decrypt;
-  std::array<unsigned char, 16> rotations;   // the rotation table in force
+  RotationTable rotations;                   // the rotation table the key schedule used
   PermutedKey pc1;                           // C0 D0
   std::array<KeyScheduleStep, 16> schedule;  // i = 1 ... 16 at index i - 1
   BlockBits ip;                              // L0 R0
@@ -43,7 +43,8 @@ struct BlockTrace {
   BlockBytes output;
 };
 
-BlockTrace TraceBlock(const BlockBytes& key, const BlockBytes& input, bool decrypt);
+BlockTrace TraceBlock(const BlockBytes& key, const BlockBytes& input, bool decrypt,
+                      const RotationTable& rotations);
 
 // Where S-box `box` (0 ... 7) reads its six bits in E XOR K: the row is the outer two bits and the
 // column the inner four.

@@ -1,6 +1,7 @@
 // The exact forms keep every byte: for every length from 0 to 8191, a ciphertext with zero bytes
 // inside agrees with the any-length mode built on OpenSSL's DES, survives its hexadecimal form,
-// and deciphers to the plaintext (a plaintext under 8 bytes to its block completed by zeros).
+// and deciphers to the plaintext (a plaintext under 8 bytes to its block completed by zeros); and
+// under every rotation table the shift rules reach, both modes against the test kit's DES.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +10,11 @@
 #include "cli/digit_strings.h"
 #include "lessons/exact_cipher.h"
 #include "tests/support/bytes.h"
+#include "tests/support/fips_des.h"
 #include "tests/support/openssl_des.h"
 #include "tests/support/seeded_random.h"
+#include "tests/support/shift_schedules.h"
+#include "tests/support/tail_mode.h"
 
 namespace {
 
@@ -69,12 +73,15 @@ TEST(ExactFormsTest, EveryLengthRoundTripsWithZeroBytesInTheCiphertext) {
   const Block key = KeyWithZeroInEmptyCipher(random);
   for (std::size_t length = 0; length <= kMessageLimit; length = NextLength(length)) {
     const std::string plain = PlaintextWithZeroInCipher(random, key, length);
-    const std::string cipher = EncryptBytes(BlockBytesOf(key), plain, CipherMode::Tail);
+    const std::string cipher =
+        EncryptBytes(BlockBytesOf(key), plain, CipherMode::Tail, kStandardShiftSchedule);
     ASSERT_EQ(Hex(cipher), Hex(OpenSslEncryptMessage(key, plain))) << length << " bytes";
     ASSERT_TRUE(HasZeroByte(cipher)) << length << " bytes";
     ASSERT_EQ(BytesFromHex("--hex", Hex(cipher)), cipher) << length << " bytes";
     const std::string expected = length < 8 ? plain + std::string(8 - length, '\0') : plain;
-    ASSERT_EQ(Hex(DecryptBytes(BlockBytesOf(key), cipher, CipherMode::Tail)), Hex(expected))
+    ASSERT_EQ(
+        Hex(DecryptBytes(BlockBytesOf(key), cipher, CipherMode::Tail, kStandardShiftSchedule)),
+        Hex(expected))
         << length << " bytes";
   }
 }
@@ -86,10 +93,39 @@ TEST(ExactFormsTest, BlockModeTakesTheFirstEightBytes) {
   for (std::size_t length : {0, 3, 8, 9, 100}) {
     const std::string plain = RandomBytes(random, length);
     const Block block = Block8(plain);  // zero bytes completing a short one
-    const std::string cipher = EncryptBytes(BlockBytesOf(key), plain, CipherMode::Block);
+    const std::string cipher =
+        EncryptBytes(BlockBytesOf(key), plain, CipherMode::Block, kStandardShiftSchedule);
     EXPECT_EQ(Hex(cipher), Hex(OpenSslEncrypt(key, block))) << length;
-    EXPECT_EQ(Hex(DecryptBytes(BlockBytesOf(key), cipher, CipherMode::Block)), Hex(block))
+    EXPECT_EQ(
+        Hex(DecryptBytes(BlockBytesOf(key), cipher, CipherMode::Block, kStandardShiftSchedule)),
+        Hex(block))
         << length;
+  }
+}
+
+// The table given is the one the key schedule uses, in both modes and both directions.
+TEST(ExactFormsTest, EveryRotationTableAgreesWithTheTestKitsDes) {
+  SeededRandom random;
+  SCOPED_TRACE(random.Replay());
+  for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
+    SCOPED_TRACE(table.name);
+    const Block key = random.NextBlock();
+    const FipsDes des(key, table.schedule);
+    for (std::size_t length : {0, 5, 8, 13, 24, 31}) {
+      const std::string plain = RandomBytes(random, length);
+      const std::string tail =
+          EncryptBytes(BlockBytesOf(key), plain, CipherMode::Tail, table.schedule);
+      EXPECT_EQ(Hex(tail), Hex(TailModeEncrypt(des, plain))) << length;
+      EXPECT_EQ(Hex(DecryptBytes(BlockBytesOf(key), tail, CipherMode::Tail, table.schedule)),
+                Hex(TailModeDecrypt(des, tail)))
+          << length;
+      const std::string block =
+          EncryptBytes(BlockBytesOf(key), plain, CipherMode::Block, table.schedule);
+      EXPECT_EQ(Hex(block), Hex(des.Encrypt(Block8(plain)))) << length;
+      EXPECT_EQ(Hex(DecryptBytes(BlockBytesOf(key), block, CipherMode::Block, table.schedule)),
+                Hex(Block8(plain)))
+          << length;
+    }
   }
 }
 

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <new>
 
+#include "engine/block_transform.h"
 #include "engine/cipher_engine.h"
 #include "engine/des_tables.h"
+#include "engine/message_mode.h"
 
 namespace {
 
@@ -82,6 +84,9 @@ long AllocationsDuring(void (*run)()) {
 // Held outside the engine and filled before counting starts, so that only the operations run.
 char message[8191];
 char bits[64];
+// Room for the longest message and the zero byte after it, for the mode under keys as a value.
+char messageOut[8192];
+RoundKeys keys;
 char otherBits[64];
 char hexText[17] = "0123456789abcdef";
 void* volatile allocated;
@@ -141,6 +146,21 @@ const struct {
      [] {
        CipherEngine::SwapShiftScheduleHalves();
        CipherEngine::SwapShiftScheduleHalves();
+     }},
+    {"Reversed and HalvesSwapped",
+     [] { (void)HalvesSwapped(Reversed(RotationsUnderRules(true, true))); }},
+    {"RoundKeysOf", [] { keys = RoundKeysOf("Morrowga", kStandardRotations); }},
+    {"EncipherBlock and DecipherBlock",
+     [] {
+       EncipherBlock(keys, "plain 8!", message);
+       DecipherBlock(keys, message, message);
+     }},
+    {"EncipherMessage and DecipherMessage",
+     [] {
+       for (unsigned length : {0u, 5u, 8u, 16u, 8190u, 8191u}) {
+         EncipherMessage(keys, message, length, messageOut);
+         DecipherMessage(keys, message, length, messageOut);
+       }
      }},
 };
 

@@ -9,7 +9,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/fips_des.h"
 #include "tests/support/seeded_random.h"
-#include "tests/support/shift_schedule_guard.h"
+#include "tests/support/shift_schedules.h"
 
 namespace {
 
@@ -23,14 +23,12 @@ Block KitBlock(const BlockBytes& bytes) { return BlockAt(bytes.data()); }
 
 TEST(Complement, HoldsOnRandomKeysAndBlocksUnderEveryTable) {
   SeededRandom random;
-  ShiftScheduleGuard guard;
   for (const ShiftSchedule& table : {kStandardShiftSchedule, kReversedShiftSchedule,
                                      kSwappedShiftSchedule, kReversedAndSwappedShiftSchedule}) {
-    SetShiftSchedule(table);
     for (int sample = 0; sample < 50; ++sample) {
       const Block key = random.NextBlock();
       const Block block = random.NextBlock();
-      const ComplementRun run = RunComplement(Bytes(key), Bytes(block));
+      const ComplementRun run = RunComplement(Bytes(key), Bytes(block), table);
       const FipsDes des(key, table);
       const Block complementedKey = KitBlock(Complemented(Bytes(key)));
       const FipsDes complemented(complementedKey, table);
@@ -54,11 +52,9 @@ TEST(Complement, ComplementedFlipsEveryBit) {
 
 // The worked example of tests/data/des_worked_example.txt, complemented.
 TEST(Complement, WorkedExample) {
-  ShiftScheduleGuard guard;
-  SetShiftSchedule(kStandardShiftSchedule);
-  const ComplementRun run =
-      RunComplement(BlockOf(std::string("\x13\x34\x57\x79\x9B\xBC\xDF\xF1", 8)),
-                    BlockOf(std::string("\x01\x23\x45\x67\x89\xAB\xCD\xEF", 8)));
+  const ComplementRun run = RunComplement(
+      BlockOf(std::string("\x13\x34\x57\x79\x9B\xBC\xDF\xF1", 8)),
+      BlockOf(std::string("\x01\x23\x45\x67\x89\xAB\xCD\xEF", 8)), kStandardShiftSchedule);
   EXPECT_EQ(Hex(run.first.output), "85E813540F0AB405");
   EXPECT_EQ(Hex(run.second.output), "7A17ECABF0F54BFA");
   EXPECT_TRUE(run.holds);

@@ -15,7 +15,6 @@
 #include "tests/support/bytes.h"
 #include "tests/support/fips_des.h"
 #include "tests/support/seeded_random.h"
-#include "tests/support/shift_schedule_guard.h"
 #include "tests/support/shift_schedules.h"
 
 namespace {
@@ -53,7 +52,6 @@ KnownTexts Enciphered(unsigned rounds, const Block& key, const ShiftSchedule& ta
 class Differential : public ::testing::TestWithParam<unsigned> {
  protected:
   SeededRandom random_;
-  ShiftScheduleGuard guard_;
 };
 
 INSTANTIATE_TEST_SUITE_P(Rounds, Differential, ::testing::Values(4u, 6u, 8u),
@@ -68,12 +66,11 @@ TEST_P(Differential, FindsTheWholeKeyUnderEveryTable) {
   const std::size_t least = rounds == 8 ? 2 : 4;
   std::size_t found = 0;
   for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
-    SetShiftSchedule(table.schedule);
     const Block key = random_.NextBlock();
     const std::uint64_t seed = random_.NextBlock()[0];
     const KnownTexts texts = Enciphered(rounds, key, table.schedule, seed);
     EXPECT_EQ(texts.size(), DifferentialTextsNeeded(rounds));
-    const DifferentialResult result = DifferentialAttack(rounds, texts);
+    const DifferentialResult result = DifferentialAttack(rounds, texts, table.schedule);
     const std::string where = std::string(table.name) + ", key " + Hex(key) + ", seed " +
                               std::to_string(seed) + "; " + random_.Replay();
     if (!result.key) {
@@ -97,7 +94,7 @@ TEST_P(Differential, TextsWithNoKeyBehindThemGiveNone) {
   KnownTexts texts;
   for (const std::uint64_t plain : DifferentialPlan(rounds, 1))
     texts.push_back({plain, NumberOf(random_.NextBlock())});
-  const DifferentialResult result = DifferentialAttack(rounds, texts);
+  const DifferentialResult result = DifferentialAttack(rounds, texts, kStandardShiftSchedule);
   EXPECT_FALSE(result.key.has_value()) << random_.Replay();
   for (const DifferentialGuess& guess : result.guesses) EXPECT_FALSE(guess.found);
 }

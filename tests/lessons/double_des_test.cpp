@@ -13,7 +13,7 @@
 #include "tests/support/bytes.h"
 #include "tests/support/fips_des.h"
 #include "tests/support/seeded_random.h"
-#include "tests/support/shift_schedule_guard.h"
+#include "tests/support/shift_schedules.h"
 
 namespace {
 
@@ -53,10 +53,8 @@ using KeyPair = std::pair<std::uint64_t, std::uint64_t>;
 
 TEST(DoubleDes, FindsPlantedPairsWithOneAndTwoKnownPairsUnderEveryTable) {
   SeededRandom random;
-  ShiftScheduleGuard guard;
   for (const ShiftSchedule& table : {kStandardShiftSchedule, kReversedShiftSchedule,
                                      kSwappedShiftSchedule, kReversedAndSwappedShiftSchedule}) {
-    SetShiftSchedule(table);
     const std::uint64_t k1 = Random64(random), k2 = Random64(random);
     const std::vector<std::uint64_t> firsts = KeysAround(k1, 300, random);
     const std::vector<std::uint64_t> seconds = KeysAround(k2, 200, random);
@@ -66,10 +64,11 @@ TEST(DoubleDes, FindsPlantedPairsWithOneAndTwoKnownPairsUnderEveryTable) {
     const KnownPair two{plain2, DoubleDes(k1, k2, plain2, table)};
     const KeyPair planted{KeyWithOddParity(k1), KeyWithOddParity(k2)};
 
-    const MeetResult alone = MeetInTheMiddle(one, std::nullopt, ListOf(firsts), ListOf(seconds));
+    const MeetResult alone =
+        MeetInTheMiddle(one, std::nullopt, ListOf(firsts), ListOf(seconds), table);
     EXPECT_NE(std::find(alone.found.begin(), alone.found.end(), planted), alone.found.end())
         << random.Replay();
-    const MeetResult confirmed = MeetInTheMiddle(one, two, ListOf(firsts), ListOf(seconds));
+    const MeetResult confirmed = MeetInTheMiddle(one, two, ListOf(firsts), ListOf(seconds), table);
     EXPECT_EQ(confirmed.found, std::vector<KeyPair>{planted}) << random.Replay();
     EXPECT_EQ(confirmed.forward, 300u);
     EXPECT_EQ(confirmed.backward, 200u);
@@ -93,10 +92,12 @@ TEST(DoubleDes, RejectsAMatchThatTheSecondPairRulesOut) {
   const KnownPair byA{p1, DoubleDes(a1, a2, p1, kStandardShiftSchedule)};
   const KnownPair byB{p2, DoubleDes(b1, b2, p2, kStandardShiftSchedule)};
 
-  const MeetResult alone = MeetInTheMiddle(byA, std::nullopt, ListOf(firsts), ListOf(seconds));
+  const MeetResult alone =
+      MeetInTheMiddle(byA, std::nullopt, ListOf(firsts), ListOf(seconds), kStandardShiftSchedule);
   EXPECT_EQ(alone.found, (std::vector<KeyPair>{{KeyWithOddParity(a1), KeyWithOddParity(a2)}}))
       << random.Replay();
-  const MeetResult ruledOut = MeetInTheMiddle(byA, byB, ListOf(firsts), ListOf(seconds));
+  const MeetResult ruledOut =
+      MeetInTheMiddle(byA, byB, ListOf(firsts), ListOf(seconds), kStandardShiftSchedule);
   EXPECT_TRUE(ruledOut.found.empty()) << random.Replay();
   EXPECT_EQ(ruledOut.matches, 1u);
   EXPECT_EQ(ruledOut.rejected, 1u);
@@ -110,7 +111,8 @@ TEST(DoubleDes, WeakKeysUndoThemselves) {
                                            0x133457799BBCDFF1};
   const KnownPair identity{0x0123456789ABCDEF, 0x0123456789ABCDEF};
   const KnownPair identity2{0x1122334455667788, 0x1122334455667788};
-  const MeetResult result = MeetInTheMiddle(identity, identity2, ListOf(keys), ListOf(keys));
+  const MeetResult result =
+      MeetInTheMiddle(identity, identity2, ListOf(keys), ListOf(keys), kStandardShiftSchedule);
   EXPECT_EQ(result.found, (std::vector<KeyPair>{{0x0101010101010101, 0x0101010101010101},
                                                 {0x01FE01FE01FE01FE, 0xFE01FE01FE01FE01},
                                                 {0xFE01FE01FE01FE01, 0x01FE01FE01FE01FE},

@@ -14,7 +14,7 @@
 #include "tests/support/fips_des.h"
 #include "tests/support/openssl_des.h"
 #include "tests/support/seeded_random.h"
-#include "tests/support/shift_schedule_guard.h"
+#include "tests/support/shift_schedules.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST(KeyFactsTest, ListUnderTheStandardTableHoldsExactlyThePublishedKeys) {
   const PublishedKeys published = Fips74Keys();
   std::vector<std::string> weak;
   std::map<std::string, std::string> partners;
-  const std::vector<KeyFacts> list = KeysWithFewRoundKeys();
+  const std::vector<KeyFacts> list = KeysWithFewRoundKeys(kStandardShiftSchedule);
   for (const KeyFacts& facts : list) {
     EXPECT_LE(facts.distinctRoundKeys, 4u);
     EXPECT_EQ(facts.key, facts.oddParityKey);
@@ -99,7 +99,7 @@ TEST(KeyFactsTest, ListUnderTheStandardTableHoldsExactlyThePublishedKeys) {
 
 TEST(KeyFactsTest, OneKeyOfTheWorkedExample) {
   // Key 133457799BBCDFF1 has odd parity in every byte, C0 D0 F0CCAAF 556678F and 16 round keys.
-  const KeyFacts facts = FactsOf(KeyOfHex("133457799BBCDFF1"));
+  const KeyFacts facts = FactsOf(KeyOfHex("133457799BBCDFF1"), kStandardShiftSchedule);
   for (const bool ok : facts.parityOk) EXPECT_TRUE(ok);
   EXPECT_EQ(BitsHex(facts.effective.data(), 56), "F0CCAAF556678F");
   EXPECT_EQ(HexOf(facts.oddParityKey), "133457799BBCDFF1");
@@ -112,18 +112,18 @@ TEST(KeyFactsTest, OneKeyOfTheWorkedExample) {
 
 TEST(KeyFactsTest, ParityByteByByteAndTheOddParityForm) {
   // 00 has no one bit, 01 one, 03 two, 07 three, FE seven, FF eight.
-  const KeyFacts facts = FactsOf(KeyOfHex("000103070EFEFF80"));
+  const KeyFacts facts = FactsOf(KeyOfHex("000103070EFEFF80"), kStandardShiftSchedule);
   const std::array<bool, 8> expected = {false, true, false, true, true, true, false, true};
   EXPECT_EQ(facts.parityOk, expected);
   // The same 56 bits with each least significant bit set for odd parity.
   EXPECT_EQ(HexOf(facts.oddParityKey), "010102070EFEFE80");
-  EXPECT_EQ(HexOf(FactsOf(KeyOfHex("0000000000000000")).oddParityKey), "0101010101010101");
+  EXPECT_EQ(HexOf(FactsOf(KeyOfHex("0000000000000000"), kStandardShiftSchedule).oddParityKey),
+            "0101010101010101");
 }
 
 // Under the reversed table (and reversed and swapped) the published pairs no longer undo each
 // other, and the program finds no partner for them; under the swapped table they still do.
 TEST(KeyFactsTest, PublishedPairsUnderTheChangedTables) {
-  ShiftScheduleGuard guard;
   const PublishedKeys published = Fips74Keys();
   SeededRandom random;
   const Block block = random.NextBlock();
@@ -133,12 +133,11 @@ TEST(KeyFactsTest, PublishedPairsUnderTheChangedTables) {
   };
   for (const Case& c : {Case{kReversedShiftSchedule, false}, Case{kSwappedShiftSchedule, true},
                         Case{kReversedAndSwappedShiftSchedule, false}}) {
-    SetShiftSchedule(c.table);
     for (const auto& [key, partner] : published.partners) {
       const Block once = FipsDes(BlockOfHex(key), c.table).Encrypt(block);
       const bool undone = FipsDes(BlockOfHex(partner), c.table).Encrypt(once) == block;
       EXPECT_EQ(undone, c.pairsHold) << key;
-      const KeyFacts facts = FactsOf(KeyOfHex(key));
+      const KeyFacts facts = FactsOf(KeyOfHex(key), c.table);
       EXPECT_EQ(facts.distinctRoundKeys, 2u) << key;
       EXPECT_EQ(facts.semiWeakPartner.has_value(), c.pairsHold) << key;
       if (facts.semiWeakPartner) {
@@ -148,7 +147,7 @@ TEST(KeyFactsTest, PublishedPairsUnderTheChangedTables) {
     for (const std::string& key : published.weak) {
       const Block once = FipsDes(BlockOfHex(key), c.table).Encrypt(block);
       EXPECT_EQ(FipsDes(BlockOfHex(key), c.table).Encrypt(once), block) << key;
-      EXPECT_TRUE(FactsOf(KeyOfHex(key)).weak) << key;
+      EXPECT_TRUE(FactsOf(KeyOfHex(key), c.table).weak) << key;
     }
   }
 }

@@ -14,7 +14,6 @@
 #include "tests/support/bytes.h"
 #include "tests/support/fips_des.h"
 #include "tests/support/seeded_random.h"
-#include "tests/support/shift_schedule_guard.h"
 #include "tests/support/shift_schedules.h"
 
 namespace {
@@ -38,14 +37,12 @@ KnownTexts RandomTexts(unsigned rounds, const Block& key, const ShiftSchedule& t
 
 TEST(Linear, FindsTheWholeKeyOnThreeToFiveRoundsUnderEveryTable) {
   SeededRandom random;
-  ShiftScheduleGuard guard;
   for (const unsigned rounds : {3u, 4u, 5u}) {
     for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
-      SetShiftSchedule(table.schedule);
       const Block key = random.NextBlock();
       const KnownTexts texts =
           RandomTexts(rounds, key, table.schedule, LinearTextsNeeded(rounds), random);
-      const LinearResult result = LinearAttack(rounds, texts);
+      const LinearResult result = LinearAttack(rounds, texts, table.schedule);
       const std::string where = std::to_string(rounds) + " rounds, " + table.name + ", key " +
                                 Hex(key) + "; " + random.Replay();
       ASSERT_TRUE(result.key.has_value()) << where;
@@ -62,14 +59,12 @@ TEST(Linear, FindsTheWholeKeyOnEightRoundsFromTwoToTheTwentyOneTexts) {
   GTEST_SKIP() << "8 rounds: an unoptimised build";
 #endif
   SeededRandom random;
-  ShiftScheduleGuard guard;
-  SetShiftSchedule(kSwappedShiftSchedule);
   const Block key = random.NextBlock();
   for (unsigned attempt = 0; attempt < 2; ++attempt) {
     const KnownTexts texts =
         RandomTexts(8, key, kSwappedShiftSchedule, LinearTextsNeeded(8), random);
     ASSERT_EQ(texts.size(), std::size_t{1} << 21);
-    const LinearResult result = LinearAttack(8, texts);
+    const LinearResult result = LinearAttack(8, texts, kSwappedShiftSchedule);
     if (!result.key) continue;
     EXPECT_EQ(*result.key, KeyWithOddParity(NumberOf(key))) << random.Replay();
     return;
@@ -82,7 +77,7 @@ TEST(Linear, TextsWithNoKeyBehindThemGiveNone) {
   KnownTexts texts;
   for (std::size_t i = 0; i < LinearTextsNeeded(4); ++i)
     texts.push_back({NumberOf(random.NextBlock()), NumberOf(random.NextBlock())});
-  const LinearResult result = LinearAttack(4, texts);
+  const LinearResult result = LinearAttack(4, texts, kStandardShiftSchedule);
   EXPECT_FALSE(result.key.has_value()) << random.Replay();
   for (const LinearGuess& guess : result.guesses) EXPECT_FALSE(guess.found);
 }

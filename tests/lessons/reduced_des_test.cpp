@@ -12,7 +12,6 @@
 #include "tests/support/fips_des.h"
 #include "tests/support/openssl_des.h"
 #include "tests/support/seeded_random.h"
-#include "tests/support/shift_schedule_guard.h"
 #include "tests/support/shift_schedules.h"
 
 namespace {
@@ -25,15 +24,13 @@ std::uint64_t NumberOf(const Block& block) {
 
 TEST(ReducedDes, AgreesWithTheKitOnEveryRoundCountUnderEveryTable) {
   SeededRandom random;
-  ShiftScheduleGuard guard;
   for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
-    SetShiftSchedule(table.schedule);
     for (unsigned rounds = kFewestRounds; rounds <= kMostRounds; ++rounds) {
       for (unsigned sample = 0; sample < 8; ++sample) {
         const Block key = random.NextBlock();
         const Block block = random.NextBlock();
         const FipsDes kit(key, table.schedule, static_cast<int>(rounds));
-        const ReducedDes des(NumberOf(key), rounds);
+        const ReducedDes des(NumberOf(key), rounds, table.schedule);
         EXPECT_EQ(des.Encipher(NumberOf(block)), NumberOf(kit.Encrypt(block)))
             << table.name << ", " << rounds << " rounds, key " << Hex(key) << ", block "
             << Hex(block) << "; " << random.Replay();
@@ -47,7 +44,7 @@ TEST(ReducedDes, SixteenRoundsAreDes) {
   for (unsigned sample = 0; sample < 32; ++sample) {
     const Block key = random.NextBlock();
     const Block block = random.NextBlock();
-    EXPECT_EQ(EncipherRounds(NumberOf(key), NumberOf(block), kMostRounds),
+    EXPECT_EQ(EncipherRounds(NumberOf(key), NumberOf(block), kMostRounds, kStandardShiftSchedule),
               NumberOf(OpenSslEncrypt(key, block)))
         << "key " << Hex(key) << ", block " << Hex(block) << "; " << random.Replay();
   }

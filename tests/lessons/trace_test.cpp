@@ -57,7 +57,8 @@ TEST(TraceTest, EveryValueOfThePublishedWorkedExample) {
   std::map<std::string, std::string> example = WorkedExample();
   ASSERT_EQ(example.size(), 74u) << "fields in des_worked_example.txt";
   const BlockTrace trace =
-      TraceBlock(BlockBytesOfHex(example["KEY"]), BlockBytesOfHex(example["PLAIN"]), false);
+      TraceBlock(BlockBytesOfHex(example["KEY"]), BlockBytesOfHex(example["PLAIN"]), false,
+                 kStandardShiftSchedule);
   EXPECT_EQ(BitsHex(trace.pc1.data(), 28), example["C0"]);
   EXPECT_EQ(BitsHex(trace.pc1.data() + 28, 28), example["D0"]);
   for (unsigned i = 1; i <= 16; ++i) {
@@ -87,7 +88,8 @@ TEST(TraceTest, EveryValueOfThePublishedWorkedExample) {
 TEST(TraceTest, SBoxLookupsAgreeWithTheTables) {
   SeededRandom random;
   const BlockTrace trace =
-      TraceBlock(BlockBytesOf(random.NextBlock()), BlockBytesOf(random.NextBlock()), false);
+      TraceBlock(BlockBytesOf(random.NextBlock()), BlockBytesOf(random.NextBlock()), false,
+                 kStandardShiftSchedule);
   for (const RoundTrace& round : trace.rounds) {
     for (unsigned box = 0; box < 8; ++box) {
       const SBoxLookup lookup = LookupOf(round, box);
@@ -105,6 +107,7 @@ std::string InitialPermutationOf(const Block& block) {
   return BitString(permuted, 64);
 }
 
+// The trace under a table given, and theEngine under the same table as its shiftSchedule.
 TEST(TraceTest, RandomBlocksUnderEveryTableAgreeWithEngineAndReferences) {
   ShiftScheduleGuard guard;
   SeededRandom random;
@@ -114,7 +117,9 @@ TEST(TraceTest, RandomBlocksUnderEveryTableAgreeWithEngineAndReferences) {
     for (int sample = 0; sample < 300; ++sample) {
       const Block key = random.NextBlock();
       const Block block = random.NextBlock();
-      const BlockTrace trace = TraceBlock(BlockBytesOf(key), BlockBytesOf(block), false);
+      const BlockTrace trace =
+          TraceBlock(BlockBytesOf(key), BlockBytesOf(block), false, table.schedule);
+      ASSERT_EQ(trace.rotations, table.schedule);
       theEngine.LoadKey(Chars(key), 0);
       theEngine.EncryptBlock(Chars(block), 0);
       ASSERT_EQ(Hex(trace.output.data(), 8), Hex(theEngine.cipherBytes, 8)) << Hex(key);
@@ -142,16 +147,14 @@ TEST(TraceTest, RandomBlocksUnderEveryTableAgreeWithEngineAndReferences) {
 // Deciphering the ciphertext runs the rounds backwards: it starts where the encipherment ended,
 // passes through the same halves in reverse order and ends where it began.
 TEST(TraceTest, DecryptTraceEndsWhereTheEncryptTraceBegan) {
-  ShiftScheduleGuard guard;
   SeededRandom random;
   for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
     SCOPED_TRACE(std::string(table.name) + " table, " + random.Replay());
-    SetShiftSchedule(table.schedule);
     for (int sample = 0; sample < 50; ++sample) {
       const BlockBytes key = BlockBytesOf(random.NextBlock());
       const BlockBytes block = BlockBytesOf(random.NextBlock());
-      const BlockTrace forward = TraceBlock(key, block, false);
-      const BlockTrace backward = TraceBlock(key, forward.output, true);
+      const BlockTrace forward = TraceBlock(key, block, false, table.schedule);
+      const BlockTrace backward = TraceBlock(key, forward.output, true, table.schedule);
       ASSERT_EQ(Hex(backward.output.data(), 8), Hex(block.data(), 8));
       EXPECT_EQ(HexOf(backward.ip), HexOf(forward.preoutput));
       EXPECT_EQ(HexOf(backward.preoutput), HexOf(forward.ip));

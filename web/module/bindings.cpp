@@ -8,7 +8,6 @@
 
 EMSCRIPTEN_BINDINGS(morrowgate) {
   using emscripten::function;
-  function("setRules", &SetRules);
   function("standardEncrypt", &StandardPanelEncrypt);
   function("standardDecrypt", &StandardPanelDecrypt);
   function("tailEncrypt", &TailPanelEncrypt);

@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/rotation_table.h"
 #include "lessons/complement.h"
 #include "lessons/double_des.h"
 #include "lessons/sbox_tables.h"
 #include "search/key_space.h"
 #include "web/module/document_parts.h"
-#include "web/module/panel_session.h"
 
 namespace {
 
@@ -79,12 +79,12 @@ std::string SBoxEntryDocument(unsigned box, const std::string& table, unsigned r
   return json{{"inputs", list}}.dump();
 }
 
-std::string ComplementDocument(const std::string& keyHex, const std::string& inputHex) {
+std::string ComplementDocument(const std::string& keyHex, const std::string& inputHex, bool reverse,
+                               bool swap) {
   const auto key = BlockOfHex(keyHex);
   const auto input = BlockOfHex(inputHex);
   if (!key || !input) return ErrorDocument("key and input are 16 hexadecimal digits each");
-  PanelKeysKept kept;
-  const ComplementRun run = RunComplement(*key, *input);
+  const ComplementRun run = RunComplement(*key, *input, RotationsUnderRules(reverse, swap));
   return json{{"first", TraceJson(run.first)},
               {"second", TraceJson(run.second)},
               {"difference", Hex(run.difference)},
@@ -110,7 +110,8 @@ std::string KeyPatternDocument(const std::string& pattern) {
 
 std::string DoubleDesDocument(const std::string& plainHex, const std::string& cipherHex,
                               const std::string& plain2Hex, const std::string& cipher2Hex,
-                              const std::string& firstPattern, const std::string& secondPattern) {
+                              const std::string& firstPattern, const std::string& secondPattern,
+                              bool reverse, bool swap) {
   const auto plain = NumberOfHex(plainHex);
   const auto cipher = NumberOfHex(cipherHex);
   const bool confirmed = !plain2Hex.empty() || !cipher2Hex.empty();
@@ -125,7 +126,8 @@ std::string DoubleDesDocument(const std::string& plainHex, const std::string& ci
   std::optional<KnownPair> confirm;
   if (confirmed) confirm = KnownPair{*plain2, *cipher2};
   const MeetResult result =
-      MeetInTheMiddle({*plain, *cipher}, confirm, Candidates(*first), Candidates(*second));
+      MeetInTheMiddle({*plain, *cipher}, confirm, Candidates(*first), Candidates(*second),
+                      RotationsUnderRules(reverse, swap));
   json found = json::array();
   for (const auto& [firstKey, secondKey] : result.found) {
     found.push_back({KeyHex(firstKey), KeyHex(secondKey)});

@@ -18,19 +18,23 @@ std::string SBoxTablesDocument(unsigned box);
 std::string SBoxEntryDocument(unsigned box, const std::string& table, unsigned row,
                               unsigned column);
 
-// The key and the block, and their complements, enciphered under the rotation table in force:
+// The key and the block, and their complements, enciphered under the standard rotation table with
+// the page's rules applied:
 // "first" and "second" as traces (document_parts.h), "difference" (the XOR of the outputs),
 // "holds", and "roundsComplemented" (16 booleans, lessons/complement.h).
-std::string ComplementDocument(const std::string& keyHex, const std::string& inputHex);
+std::string ComplementDocument(const std::string& keyHex, const std::string& inputHex, bool reverse,
+                               bool swap);
 
 // A key pattern (16 hexadecimal digits, '?' for an unknown one) as the key search reads it:
 // {"unknownBits", "keys", "limit"} where limit is the most unknown bits a key may have here, or
 // {"error": "length" | "character", "offset": the character at fault, from 0, "limit"}.
 std::string KeyPatternDocument(const std::string& pattern);
 
-// Double DES met in the middle (lessons/double_des.h) on one known pair, or two when plain2Hex and
+// Double DES met in the middle (lessons/double_des.h), under the rules' table as above, on one
+// known pair, or two when plain2Hex and
 // cipher2Hex are given (both empty for none): "found" (pairs of keys in odd-parity form),
 // "forward", "backward", "tableEntries", "tableBytes", "bruteForce", "matches", "rejected".
 std::string DoubleDesDocument(const std::string& plainHex, const std::string& cipherHex,
                               const std::string& plain2Hex, const std::string& cipher2Hex,
-                              const std::string& firstPattern, const std::string& secondPattern);
+                              const std::string& firstPattern, const std::string& secondPattern,
+                              bool reverse, bool swap);

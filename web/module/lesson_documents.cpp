@@ -7,11 +7,11 @@
 #include <system_error>
 
 #include "engine/des_tables.h"
+#include "engine/rotation_table.h"
 #include "lessons/avalanche.h"
 #include "lessons/key_facts.h"
 #include "lessons/trace.h"
 #include "web/module/document_parts.h"
-#include "web/module/panel_session.h"
 
 namespace {
 
@@ -43,25 +43,23 @@ std::optional<FlipTarget> TargetOf(const std::string& name) {
 
 }  // namespace
 
-std::string TraceDocument(const std::string& keyHex, const std::string& inputHex, bool decrypt) {
+std::string TraceDocument(const std::string& keyHex, const std::string& inputHex, bool decrypt,
+                          bool reverse, bool swap) {
   const auto key = BlockOfHex(keyHex);
   const auto input = BlockOfHex(inputHex);
   if (!key || !input) return ErrorDocument("key and input are 16 hexadecimal digits each");
-  PanelKeysKept kept;
-  return TraceJson(TraceBlock(*key, *input, decrypt)).dump();
+  return TraceJson(TraceBlock(*key, *input, decrypt, RotationsUnderRules(reverse, swap))).dump();
 }
 
-std::string KeyFactsDocument(const std::string& keyHex) {
+std::string KeyFactsDocument(const std::string& keyHex, bool reverse, bool swap) {
   const auto key = BlockOfHex(keyHex);
   if (!key) return ErrorDocument("a key is 16 hexadecimal digits");
-  PanelKeysKept kept;
-  return FactsJson(FactsOf(*key)).dump();
+  return FactsJson(FactsOf(*key, RotationsUnderRules(reverse, swap))).dump();
 }
 
-std::string FewRoundKeysDocument() {
-  PanelKeysKept kept;
+std::string FewRoundKeysDocument(bool reverse, bool swap) {
   json keys = json::array();
-  for (const KeyFacts& facts : KeysWithFewRoundKeys()) {
+  for (const KeyFacts& facts : KeysWithFewRoundKeys(RotationsUnderRules(reverse, swap))) {
     keys.push_back({{"key", Hex(facts.key)},
                     {"distinct", facts.distinctRoundKeys},
                     {"weak", facts.weak},
@@ -72,15 +70,15 @@ std::string FewRoundKeysDocument() {
 }
 
 std::string SpreadDocument(const std::string& keyHex, const std::string& inputHex,
-                           const std::string& target, unsigned bit) {
+                           const std::string& target, unsigned bit, bool reverse, bool swap) {
   const auto key = BlockOfHex(keyHex);
   const auto input = BlockOfHex(inputHex);
   const auto flip = TargetOf(target);
   if (!key || !input || !flip || bit < 1 || bit > kBlockBits) {
     return ErrorDocument("a key, a block, plain or key, and a bit from 1 to 64");
   }
-  PanelKeysKept kept;
-  const BitSpread spread = SpreadOfFlip(*key, *input, *flip, bit);
+  const BitSpread spread =
+      SpreadOfFlip(*key, *input, *flip, bit, RotationsUnderRules(reverse, swap));
   return json{{"rounds", spread.rounds},
               {"output", spread.output},
               {"parityBit", *flip == FlipTarget::Key && IsParityBit(bit)}}
@@ -88,7 +86,7 @@ std::string SpreadDocument(const std::string& keyHex, const std::string& inputHe
 }
 
 std::string SampleTalliesDocument(const std::string& target, unsigned bit, unsigned samples,
-                                  const std::string& seed) {
+                                  const std::string& seed, bool reverse, bool swap) {
   const auto flip = TargetOf(target);
   // A decimal number of 64 bits, as the CLI's --seed takes it; a larger one is refused, not cut.
   std::uint64_t seedValue = 0;
@@ -99,8 +97,9 @@ std::string SampleTalliesDocument(const std::string& target, unsigned bit, unsig
       parsedTo != seedEnd) {
     return ErrorDocument("plain or key, a bit from 1 to 64, a count of samples and a seed");
   }
-  PanelKeysKept kept;
-  const SpreadTallies tallies = TallyFlips({}, {}, *flip, {bit}, samples, seedValue).tallies;
+  const SpreadTallies tallies =
+      TallyFlips({}, {}, *flip, {bit}, samples, seedValue, RotationsUnderRules(reverse, swap))
+          .tallies;
   json rounds = json::array();
   for (const Tally& tally : tallies.rounds) rounds.push_back(TallyJson(tally));
   return json{{"rounds", rounds}, {"output", TallyJson(tallies.output)}}.dump();

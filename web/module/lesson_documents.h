@@ -1,31 +1,33 @@
 // The lessons as JSON documents for the page: every value in uppercase hexadecimal digits, most
 // significant bit first (C and D as 7 digits, K and E as 12, L, R, S and f as 8), so that the page
 // only lays out what the lessons computed. Blocks and keys come in as 16 hexadecimal digits; a
-// document of the form {"error": "..."} answers anything else. Every call works under the rotation
-// table in force (see panel_session.h) and leaves key slot 0 as the panels had it.
+// document of the form {"error": "..."} answers anything else. A call that depends on the rotation
+// table takes the page's rules, reverse and swap, and works under the standard table with them
+// applied (RotationsUnderRules); none touches the panels' engine.
 #pragma once
 
 #include <string>
 
 // The trace of one block (lessons/trace.h), with the eight S-box lookups of every round.
-std::string TraceDocument(const std::string& keyHex, const std::string& inputHex, bool decrypt);
+std::string TraceDocument(const std::string& keyHex, const std::string& inputHex, bool decrypt,
+                          bool reverse, bool swap);
 
 // The facts of one key (lessons/key_facts.h).
-std::string KeyFactsDocument(const std::string& keyHex);
+std::string KeyFactsDocument(const std::string& keyHex, bool reverse, bool swap);
 
 // Every key with at most 4 distinct round keys: key, distinct count, weak, semi-weak partner.
-std::string FewRoundKeysDocument();
+std::string FewRoundKeysDocument(bool reverse, bool swap);
 
 // How flipping bit `bit` (1 ... 64) of the block ("plain") or of the key ("key") spreads, with
 // whether it is a parity bit of the key (lessons/avalanche.h).
 std::string SpreadDocument(const std::string& keyHex, const std::string& inputHex,
-                           const std::string& target, unsigned bit);
+                           const std::string& target, unsigned bit, bool reverse, bool swap);
 
 // Mean, minimum and maximum of that spread over `samples` keys and blocks drawn from the seed (a
 // decimal number), the key first and then the block of each sample, as the command-line program
 // draws them.
 std::string SampleTalliesDocument(const std::string& target, unsigned bit, unsigned samples,
-                                  const std::string& seed);
+                                  const std::string& seed, bool reverse, bool swap);
 
 // The eight S-boxes of FIPS 46-3 as [box][row][column].
 std::string SBoxesDocument();

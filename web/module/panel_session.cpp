@@ -1,10 +1,9 @@
 #include "web/module/panel_session.h"
 
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/des_tables.h"
+#include "engine/rotation_table.h"
 #include "lessons/byte_forms.h"
 #include "panels/shift_rule_panel.h"
 #include "panels/standard_panel.h"
@@ -12,12 +11,24 @@
 
 namespace {
 
-// The rules applied to the standard table so far; the table starts as the standard one.
-bool reversed = false;
-bool swapped = false;
+struct PanelSession {
+  // The rules that the shift-rule panel has applied to the panels' table so far; the table starts
+  // as the standard one.
+  bool reversed = false;
+  bool swapped = false;
+  // The key of the panels' last Encrypt: its first 8 bytes, as the key load took them.
+  std::optional<BlockBytes> lastEncryptKey;
+};
 
-// The key of the panels' last Encrypt: its first 8 bytes, as LoadKey took them.
-std::optional<BlockBytes> panelKey;
+PanelSession session;
+
+// The shift-rule panel's own command, once for each rule whose state differs from the page's.
+void UseRules(bool reverse, bool swap) {
+  if (reverse != session.reversed) ApplyShiftRule(true, false);
+  if (swap != session.swapped) ApplyShiftRule(false, true);
+  session.reversed = reverse;
+  session.swapped = swap;
+}
 
 CipherForm StandardForm(const std::string& form) {
   return SelectCipherForm(form == "hex", form == "binary");
@@ -25,17 +36,10 @@ CipherForm StandardForm(const std::string& form) {
 
 }  // namespace
 
-void SetRules(bool reverse, bool swap) {
-  // The shift-rule panel's own command, once for each rule whose state changes.
-  if (reverse != reversed) ApplyShiftRule(true, false);
-  if (swap != swapped) ApplyShiftRule(false, true);
-  reversed = reverse;
-  swapped = swap;
-}
-
 std::string StandardPanelEncrypt(const std::string& keyBox, const std::string& plainBox,
-                                 const std::string& form) {
-  panelKey = BlockOf(keyBox.c_str());
+                                 const std::string& form, bool reverse, bool swap) {
+  UseRules(reverse, swap);
+  session.lastEncryptKey = BlockOf(keyBox.c_str());
   return StandardEncrypt(keyBox.c_str(), plainBox.c_str(), StandardForm(form));
 }
 
@@ -43,8 +47,10 @@ std::string StandardPanelDecrypt(const std::string& cipherBox, const std::string
   return StandardDecrypt(cipherBox.c_str(), StandardForm(form));
 }
 
-std::string TailPanelEncrypt(const std::string& keyBox, const std::string& plainBox, bool hexForm) {
-  panelKey = BlockOf(keyBox.c_str());
+std::string TailPanelEncrypt(const std::string& keyBox, const std::string& plainBox, bool hexForm,
+                             bool reverse, bool swap) {
+  UseRules(reverse, swap);
+  session.lastEncryptKey = BlockOf(keyBox.c_str());
   return TailEncrypt(keyBox.c_str(), plainBox.c_str(), hexForm);
 }
 
@@ -52,17 +58,14 @@ std::string TailPanelDecrypt(const std::string& cipherBox, bool hexForm) {
   return TailDecrypt(cipherBox.c_str(), hexForm);
 }
 
-std::string PanelFactsDocument() {
+std::string PanelFactsDocument(bool reverse, bool swap) {
+  const RotationTable rotations = RotationsUnderRules(reverse, swap);
   nlohmann::json document = {
       {"boxLimit", kBoxBufferSize - 1},
       {"tailPlainLimit", kTailPlainLimit},
       {"tailCipherLimit", kTailCipherBoxLimit},
-      {"rotations", std::vector<unsigned>(shiftSchedule, shiftSchedule + 16)},
+      {"rotations", std::vector<unsigned>(rotations.begin(), rotations.end())},
       {"panelKey", nullptr}};
-  if (panelKey) document["panelKey"] = Hex(*panelKey);
+  if (session.lastEncryptKey) document["panelKey"] = Hex(*session.lastEncryptKey);
   return document.dump();
 }
-
-PanelKeysKept::PanelKeysKept() { std::memcpy(saved_, theEngine.roundKeys[0], sizeof saved_); }
-
-PanelKeysKept::~PanelKeysKept() { std::memcpy(theEngine.roundKeys[0], saved_, sizeof saved_); }

@@ -28,7 +28,7 @@ build_search_module() {
     -sENVIRONMENT=web,worker,node -sFILESYSTEM=0 -sEXPORTED_FUNCTIONS=_malloc,_free \
     -sEXPORTED_RUNTIME_METHODS=HEAPU8 \
     web/search/search_module.cpp search/key_space.cpp search/key_wiring.cpp search/kernel_*.cpp \
-    search/word_widths.cpp engine/des_tables.cpp engine/cipher_engine.cpp \
+    search/word_widths.cpp engine/*.cpp \
     -o "$module.new.js"
   mv "$module.new.js" "$module"
 }

@@ -26,7 +26,7 @@ run_kernel_tests() {
     -o "$out/gtest_$words.o"
   em++ -std=c++17 -O2 -Wall -Wextra -Werror "$@" -I. -Itests/search -I"$gtest/include" \
     tests/search/block_circuit_test.cpp tests/support/bytes.cpp tests/support/seeded_random.cpp \
-    tests/support/shift_schedule_guard.cpp engine/des_tables.cpp engine/cipher_engine.cpp \
+    engine/*.cpp \
     search/key_wiring.cpp search/key_space.cpp search/kernel_*.cpp search/word_widths.cpp \
     "$out/gtest_$words.o" "$gtest/src/gtest_main.cc" -sSINGLE_FILE -sENVIRONMENT=node \
     -sALLOW_MEMORY_GROWTH -o "$out/block_circuit_test_$words.js"

@@ -41,8 +41,8 @@
       cipherProblem: (text, form) =>
         form === 'hex' ? digitsProblem(text, /[0-9A-Fa-f]/, hexDigit, 16)
           : form === 'binary' ? digitsProblem(text, /[01]/, binaryDigit, 64) : null,
-      encrypt: (state, key, plain, form) => MG.engine.panel(state, 'standardEncrypt', key, plain, form),
-      decrypt: (state, cipher, form) => MG.engine.panel(state, 'standardDecrypt', cipher, form),
+      encrypt: (state, key, plain, form) => MG.engine.panelEncrypt(state, 'standardEncrypt', key, plain, form),
+      decrypt: (cipher, form) => MG.engine.panelDecrypt('standardDecrypt', cipher, form),
     },
     {
       id: 'tail',
@@ -54,8 +54,8 @@
       cipherLimit: (facts) => facts.tailCipherLimit,
       plainLimit: (facts) => facts.tailPlainLimit,
       cipherProblem: (text, form) => (form === 'hex' ? digitsProblem(text, /[0-9A-Fa-f]/, hexDigit, null) : null),
-      encrypt: (state, key, plain, form) => MG.engine.panel(state, 'tailEncrypt', key, plain, form === 'hex'),
-      decrypt: (state, cipher, form) => MG.engine.panel(state, 'tailDecrypt', cipher, form === 'hex'),
+      encrypt: (state, key, plain, form) => MG.engine.panelEncrypt(state, 'tailEncrypt', key, plain, form === 'hex'),
+      decrypt: (cipher, form) => MG.engine.panelDecrypt('tailDecrypt', cipher, form === 'hex'),
     },
   ];
 
@@ -129,7 +129,7 @@
       }
       const cipherText = boxBytes(cipher, panel.cipherLimit(facts()));
       if (cipherText === null) return;
-      setBox(plain, plainBytes, panel.decrypt(page.state(), cipherText, formOf()));
+      setBox(plain, plainBytes, panel.decrypt(cipherText, formOf()));
     };
     const clear = (...boxes) => () => {
       cipherNote.textContent = '';

@@ -1,0 +1,44 @@
+#include "engine/key_schedule.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "engine/des_stages.h"
+#include "engine/des_tables.h"
+#include "engine/permutation.h"
+
+namespace {
+
+// PC-2 applied to C and D rotated left by `rotation` places in all, written out for every bit at
+// compile time as the permutations are. The halves are never rotated in place: each round key bit
+// is read from where the rotation would have brought it.
+template <std::size_t... I>
+void TakeRoundKey(const char* permutedKey, unsigned rotation, char* roundKey,
+                  std::index_sequence<I...>) {
+  ((roundKey[I] = permutedKey[RoundKeySource(I, rotation)]), ...);
+}
+
+}  // namespace
+
+void PermuteKey(const char* keyText, char* permutedKey) {
+  char keyBits[kBlockBits];
+  des::SpreadBits(keyText, keyBits, kBlockBits);
+  Permute(kPermutedChoice1, keyBits, permutedKey);
+}
+
+RoundKeys ScheduleRoundKeys(const char* permutedKey, const RotationTable& table) {
+  // Ci and Di are C(i-1) and D(i-1) rotated left, so round key i is taken after a total rotation
+  // of table entries 0 ... i.
+  RoundKeys keys;
+  for (unsigned round = 0; round < kRounds; ++round) {
+    TakeRoundKey(permutedKey, RotationBefore(table.data(), round), keys[round].data(),
+                 std::make_index_sequence<kRoundKeyBits>{});
+  }
+  return keys;
+}
+
+RoundKeys RoundKeysOf(const char* keyText, const RotationTable& table) {
+  char permutedKey[2 * kKeyHalfBits];
+  PermuteKey(keyText, permutedKey);
+  return ScheduleRoundKeys(permutedKey, table);
+}
