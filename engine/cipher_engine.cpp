@@ -73,9 +73,10 @@ void CipherEngine::LoadKey(const char* keyText, int slot) {
 }
 
 void CipherEngine::MakeRoundKeys(const char* permutedKey, int slot) {
-  const RoundKeys keys = ScheduleRoundKeys(permutedKey, ShiftScheduleInForce());
+  // shiftSchedule is read at this moment only: a rule applied later changes no stored round key.
+  const RotationTable table = ShiftScheduleInForce();
   for (unsigned round = 0; round < kRounds; ++round)
-    std::memcpy(roundKeys[slot][round], keys[round].data(), kRoundKeyBits);
+    TakeRoundKey(permutedKey, table, round, roundKeys[slot][round]);
 }
 
 void CipherEngine::EncryptBlock(const char* block, int slot) {

@@ -13,8 +13,8 @@ namespace {
 // compile time as the permutations are. The halves are never rotated in place: each round key bit
 // is read from where the rotation would have brought it.
 template <std::size_t... I>
-void TakeRoundKey(const char* permutedKey, unsigned rotation, char* roundKey,
-                  std::index_sequence<I...>) {
+void TakeRotatedBits(const char* permutedKey, unsigned rotation, char* roundKey,
+                     std::index_sequence<I...>) {
   ((roundKey[I] = permutedKey[RoundKeySource(I, rotation)]), ...);
 }
 
@@ -26,14 +26,18 @@ void PermuteKey(const char* keyText, char* permutedKey) {
   Permute(kPermutedChoice1, keyBits, permutedKey);
 }
 
-RoundKeys ScheduleRoundKeys(const char* permutedKey, const RotationTable& table) {
+void TakeRoundKey(const char* permutedKey, const RotationTable& table, unsigned round,
+                  char* roundKey) {
   // Ci and Di are C(i-1) and D(i-1) rotated left, so round key i is taken after a total rotation
   // of table entries 0 ... i.
+  TakeRotatedBits(permutedKey, RotationBefore(table.data(), round), roundKey,
+                  std::make_index_sequence<kRoundKeyBits>{});
+}
+
+RoundKeys ScheduleRoundKeys(const char* permutedKey, const RotationTable& table) {
   RoundKeys keys;
-  for (unsigned round = 0; round < kRounds; ++round) {
-    TakeRoundKey(permutedKey, RotationBefore(table.data(), round), keys[round].data(),
-                 std::make_index_sequence<kRoundKeyBits>{});
-  }
+  for (unsigned round = 0; round < kRounds; ++round)
+    TakeRoundKey(permutedKey, table, round, keys[round].data());
   return keys;
 }
 

@@ -15,7 +15,12 @@ using RoundKeys = std::array<RoundKey, kRounds>;
 // The parity bits, the last of every byte, play no part.
 void PermuteKey(const char* keyText, char* permutedKey);
 
-// Round key i is PC-2 of C and D rotated left by the table's entries 0 ... i in all.
+// Round key round + 1 into 48 entries at roundKey: PC-2 of C and D rotated left by the table's
+// entries 0 ... round in all.
+void TakeRoundKey(const char* permutedKey, const RotationTable& table, unsigned round,
+                  char* roundKey);
+
+// All 16 round keys.
 RoundKeys ScheduleRoundKeys(const char* permutedKey, const RotationTable& table);
 
 // The round keys of the first 8 bytes at keyText under the table: PermuteKey, then
