@@ -191,14 +191,14 @@ code_page_table() {
 
 # The page in Debian's chromium, driven from Node by playwright-core at the version of
 # web/package-lock.json; its answers are judged by the native command-line program and by the test
-# kit's DES (fips_trace). Needs Node.js 20 or later with npm on PATH.
+# kit's DES (fips_trace, fips_tables). Needs Node.js 20 or later with npm on PATH.
 browser_tests() {
   need_packages browser
   command -v npm >/dev/null || {
     echo "The browser tests need Node.js 20 or later with npm on PATH" >&2
     return 1
   }
-  native_build morrowgate-cli fips_trace
+  native_build morrowgate-cli fips_trace fips_tables
   bash scripts/web.sh --build
   (cd web && npm ci --no-audit --no-fund && npm test)
 }

@@ -5,6 +5,7 @@
 #include "web/module/design_documents.h"
 #include "web/module/lesson_documents.h"
 #include "web/module/panel_session.h"
+#include "web/module/table_documents.h"
 
 EMSCRIPTEN_BINDINGS(morrowgate) {
   using emscripten::function;
@@ -19,6 +20,7 @@ EMSCRIPTEN_BINDINGS(morrowgate) {
   function("spread", &SpreadDocument);
   function("sampleTallies", &SampleTalliesDocument);
   function("sBoxes", &SBoxesDocument);
+  function("permutations", &PermutationsDocument);
   function("sBoxTables", &SBoxTablesDocument);
   function("sBoxEntry", &SBoxEntryDocument);
   function("complement", &ComplementDocument);

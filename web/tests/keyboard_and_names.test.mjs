@@ -20,6 +20,8 @@ const views = [
   { fragment: 'view=sbox&box=5&table=lat&cell=16,15', ready: (page) => page.getByRole('table', { name: /^S5[：:] ?a = 16/ }) },
   { fragment: 'view=complement', ready: (page) => page.getByLabel('output (~K, ~B)', { exact: true }) },
   { fragment: 'view=double', ready: (page) => page.getByRole('table', { name: /^(工作量与内存|Work and memory)$/ }) },
+  { fragment: 'view=guide', ready: (page) => page.getByRole('button', { name: /^(载入教科书示例|Load the textbook example)/ }) },
+  { fragment: 'view=wiring&table=E', ready: (page) => page.getByRole('cell', { name: 'E out 48', exact: true }) },
 ];
 
 async function whenDrawn(page, view) {

@@ -32,6 +32,8 @@
     sampleTallies: (state, flip, samples, seed) =>
       JSON.parse(module.sampleTallies(flip.target, flip.bit, samples, seed, state.reverse, state.swap)),
     sBoxes: () => JSON.parse(module.sBoxes()),
+    // FIPS 46-3's permutation tables, as the engine has them (web/module/table_documents.h).
+    permutations: () => JSON.parse(module.permutations()),
     // The S-boxes' difference and linear tables (web/module/design_documents.h) do not depend on
     // the rotation table.
     sBoxTables: (box) => JSON.parse(module.sBoxTables(box)),

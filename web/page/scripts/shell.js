@@ -108,6 +108,8 @@
     if (current && current.instance.unmount) current.instance.unmount();
     root.replaceChildren();
     root.setAttribute('aria-label', view.title());
+    // Every view opens with what it shows and what to try in it.
+    root.append(MG.el('div', { class: 'view-intro' }, MG.introLines(view.id).map((line) => MG.el('p', {}, line))));
     current = { view, instance: view.mount(root, page()) };
     drawTabs();
     update();

@@ -1,5 +1,5 @@
 // The page's state that a link can carry, kept in the URL fragment:
-//   view=panels|round|avalanche|key  key=16 hexadecimal digits  input=16 hexadecimal digits
+//   view=guide|panels|round|avalanche|key|...  key=16 hexadecimal digits  input=16 hexadecimal digits
 //   decrypt=1  rules=reverse|swap|reverse,swap  round=0 (IP) ... 16, 17 (the output)
 // and, for this page, lang=en and flip=plain:N|key:N (the avalanche view's flipped bit), and the
 // names that a view keeps of its own (its `fields`, see views.js), written only while it is shown.
@@ -8,7 +8,7 @@
   'use strict';
 
   MG.defaults = {
-    view: 'round',
+    view: 'guide',
     key: '133457799BBCDFF1',
     input: '0123456789ABCDEF',
     decrypt: false,
@@ -28,13 +28,18 @@
     return bit >= 1 && bit <= 64 ? { target: match[1], bit } : null;
   };
 
+  // The field of a view that a fragment name stands for, as [its name in the state, the field], or
+  // null: the field of the view that the fragment shows when it has one of that name, since two
+  // views may use one name in their links (a field's `param`, when given, is its name there).
+  function viewField(name, shownView) {
+    const fieldsNamed = (view) => Object.entries(view.fields).filter(([key, field]) => (field.param ?? key) === name);
+    const shown = MG.viewById(shownView);
+    const found = (shown && fieldsNamed(shown)[0]) || MG.allViews().map(fieldsNamed).find((list) => list.length)?.[0];
+    return found || null;
+  }
+
   // The state a fragment names, defaults for what it leaves out, and the names whose values were
   // not understood (each is then left at its default).
-  // The field of a view that a fragment name stands for, or null.
-  function viewField(name) {
-    const view = MG.allViews().find((v) => Object.hasOwn(v.fields, name));
-    return view ? view.fields[name] : null;
-  }
 
   MG.parseFragment = function (hash) {
     const state = { ...MG.defaults };
@@ -43,6 +48,7 @@
     }
     const bad = [];
     const fields = new URLSearchParams(hash.replace(/^#/, ''));
+    const shownView = fields.get('view');
     for (const [name, value] of fields) {
       switch (name) {
         case 'view':
@@ -85,10 +91,10 @@
           if (!state.flip) bad.push(name);
           break;
         default: {
-          const field = viewField(name);
+          const [stateName, field] = viewField(name, shownView) || [];
           const read = field ? field.read(value) : undefined;
           if (read === undefined) bad.push(name);
-          else state[name] = read;
+          else state[stateName] = read;
         }
       }
     }
@@ -107,7 +113,7 @@
     if (state.view === 'round') parts.push(`round=${state.round}`);
     if (state.view === 'avalanche' && state.flip) add('flip', `${state.flip.target}:${state.flip.bit}`);
     for (const [name, field] of Object.entries(view.fields)) {
-      if (state[name] !== field.initial) add(name, state[name]);
+      if (state[name] !== field.initial) add(field.param ?? name, state[name]);
     }
     if (state.lang === 'en') parts.push('lang=en');
     return '#' + parts.join('&');

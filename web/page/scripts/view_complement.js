@@ -70,8 +70,9 @@
       root.append(problem,
         el('h2', {}, say('互补性质：E(~K, ~B) = ~E(K, B)', 'The complementation property: E(~K, ~B) = ~E(K, B)')),
         el('p', { class: 'note' }, say(
-          '为什么在任何移位表下都成立：密钥编排只是选取密钥位（PC-1、循环移位、PC-2），所以取反密钥的每个轮密钥都是原轮密钥的反码；E 也只是选取位，所以 E(~R) ⊕ ~K = E(R) ⊕ K，S 盒看到的输入相同；于是 ~L ⊕ f = ~(L ⊕ f)，一轮接一轮。移位表只决定轮密钥的每一位是哪个密钥位，不改变它是密钥位这一点。与命令行 complement 相同。',
-          'Why it holds under every rotation table: the key schedule only chooses key bits (PC-1, the rotations, PC-2), so each round key of the complemented key is the complement of the round key; E only chooses bits, so E(~R) ⊕ ~K = E(R) ⊕ K and the S-boxes see the same inputs; then ~L ⊕ f = ~(L ⊕ f), round after round. The rotation table decides which key bit each round key bit is, never whether it is one. As the command line\'s complement.')),
+          '为什么在任何移位表下都成立：密钥编排只是选取密钥位（PC-1、循环移位、PC-2），所以取反密钥的每个轮密钥都是原轮密钥的反码；E 也只是选取位，所以 E(~R) ⊕ ~K = E(R) ⊕ K，S 盒看到的输入相同；于是 ~L ⊕ f = ~(L ⊕ f)，一轮接一轮。移位表只决定轮密钥的每一位是哪个密钥位，不改变它是密钥位这一点。',
+          'Why it holds under every rotation table: the key schedule only chooses key bits (PC-1, the rotations, PC-2), so each round key of the complemented key is the complement of the round key; E only chooses bits, so E(~R) ⊕ ~K = E(R) ⊕ K and the S-boxes see the same inputs; then ~L ⊕ f = ~(L ⊕ f), round after round. The rotation table decides which key bit each round key bit is, never whether it is one.')),
+        MG.cliNote('morrowgate-cli complement 给出相同的结果。', 'morrowgate-cli complement gives the same result.'),
         result);
       return {
         update(state) {

@@ -48,8 +48,8 @@
                  `16 characters are needed (a hexadecimal digit or ? for each), not ${[...text].length}`);
     }
     if (answer.unknownBits > answer.limit) {
-      return say(`${answer.unknownBits} 个未知密钥位，本页最多 ${answer.limit} 个（命令行 double 可到 26 个）`,
-                 `${answer.unknownBits} unknown key bits, but at most ${answer.limit} here (the command line's double takes up to 26)`);
+      return say(`${answer.unknownBits} 个未知密钥位，本页最多 ${answer.limit} 个（命令行程序可到 26 个）`,
+                 `${answer.unknownBits} unknown key bits, but at most ${answer.limit} here (the command-line program takes up to 26)`);
     }
     return null;
   }
@@ -105,8 +105,10 @@
       root.append(
         el('h2', {}, say('双重 DES：在中间相遇', 'Double DES met in the middle')),
         el('p', { class: 'note' }, say(
-          'C = E(K2, E(K1, P))。对每个第一个密钥正向加密 P 存入表中，对每个第二个密钥反向解密 C 并在表中查找：约 2 × 2^n 次运算和 2^n 项的表，而非尝试每个密钥对的 2^(2n) 次。模式与 search 相同：16 个十六进制数字，未知的写 ?。与命令行 double 相同。',
-          'C = E(K2, E(K1, P)). Encipher P under every first key into a table, decipher C under every second key and look it up: about 2 × 2^n operations and a table of 2^n entries, instead of 2^(2n) for trying every pair. Patterns as in search: 16 hexadecimal digits, ? for each unknown one. As the command line\'s double.')),
+          'C = E(K2, E(K1, P))。对每个第一个密钥正向加密 P 存入表中，对每个第二个密钥反向解密 C 并在表中查找：约 2 × 2^n 次运算和 2^n 项的表，而非尝试每个密钥对的 2^(2n) 次。模式是 16 个十六进制数字，未知的写 ?。',
+          'C = E(K2, E(K1, P)). Encipher P under every first key into a table, decipher C under every second key and look it up: about 2 × 2^n operations and a table of 2^n entries, instead of 2^(2n) for trying every pair. Patterns are 16 hexadecimal digits, ? for each unknown one.')),
+        MG.cliNote('morrowgate-cli double 给出相同的结果，模式与 morrowgate-cli search 的相同。',
+                   'morrowgate-cli double gives the same result, with patterns as morrowgate-cli search takes them.'),
         el('div', { class: 'double-form' }, blocks.map((field) => row(field, false)), patterns.map((field) => row(field, true))),
         el('div', { class: 'commands' }, run),
         result);

@@ -6,7 +6,12 @@
 (function (MG) {
   'use strict';
   const { say, escape, bitGrid } = MG;
-  const playInterval = 700;
+  // The play's speeds: the time each step is shown.
+  const speeds = [
+    { zh: '慢', en: 'Slow', interval: 1500 },
+    { zh: '中', en: 'Medium', interval: 700 },
+    { zh: '快', en: 'Fast', interval: 250 },
+  ];
 
   function stepTitle(step, trace) {
     if (step === 0) return say('第 0 步：PC-1、密钥编排与初始置换 IP', 'Step 0: PC-1, the key schedule and IP');
@@ -47,13 +52,22 @@
     return html + '</tbody></table>';
   }
 
-  // One row of the step's detail: a name, the hexadecimal value (named for screen readers when
-  // `label` is given; otherwise the value is named in a table beside) and its bits.
-  function row(name, hex, label, before, group) {
+  // A link from a step to its permutation table in the wiring view; the view follows it without
+  // reloading the fragment, so that the key and the block are kept.
+  function wiringLink(table) {
+    const shown = table === 'FP' ? 'IP⁻¹' : table.replace(/^PC/, 'PC-');
+    const href = MG.formatFragment({ ...MG.defaults, lang: MG.language(), view: 'wiring', wiringTable: table });
+    return ` <a class="wiring-link" href="${href}" data-table="${table}" aria-label="${escape(say(`${shown} 的连线`, `wiring of ${shown}`))}">${escape(say('连线', 'wiring'))}</a>`;
+  }
+
+  // One row of the step's detail: a name (HTML), the hexadecimal value (named for screen readers
+  // when `label` is given; otherwise the value is named in a table beside), its bits, and the link
+  // to the permutation table that computed it, when one did.
+  function row(name, hex, label, before, group, table) {
     const value = label
       ? `<td class="hex" aria-label="${escape(label)}">${hex}</td>`
       : `<td class="hex" aria-hidden="true">${hex}</td>`;
-    return `<tr><th scope="row">${name}</th>${value}<td>${bitGrid(hex, before, group)}</td></tr>`;
+    return `<tr><th scope="row">${name}${table ? wiringLink(table) : ''}</th>${value}<td>${bitGrid(hex, before, group)}</td></tr>`;
   }
 
   function detailTable(caption, rows) {
@@ -104,15 +118,15 @@
     if (step === 0) {
       return [detailTable(say('PC-1 与 IP', 'PC-1 and IP'), [
         row(say('密钥', 'Key'), trace.key, null, null, 8),
-        row('PC-1 → C0 D0', `${trace.pc1.slice(0, 7)} ${trace.pc1.slice(7)}`, null, null, 7),
+        row(`${MG.termHtml('PC1', 'PC-1')} → C0 D0`, `${trace.pc1.slice(0, 7)} ${trace.pc1.slice(7)}`, null, null, 7, 'PC1'),
         row(say('输入', 'Input'), trace.input, null, null, 8),
-        row('IP → L0 R0', trace.ip, 'IP', null, 8),
+        row(`${MG.termHtml('IP')} → L0 R0`, trace.ip, 'IP', null, 8, 'IP'),
       ]), ''];
     }
     if (step === MG.lastRound) {
       return [detailTable(say('输出', 'Output'), [
         row('R16 L16', trace.preoutput, 'R16L16', null, 8),
-        row(say('IP⁻¹ → 输出', 'IP⁻¹ → output'), trace.output, 'output', null, 8),
+        row(`${MG.termHtml('FP', 'IP⁻¹')} → ${escape(say('输出', 'output'))}`, trace.output, 'output', null, 8, 'FP'),
       ]), ''];
     }
     const round = trace.rounds[step - 1];
@@ -133,14 +147,14 @@
     return [detailTable(say(`第 ${step} 轮`, `Round ${step}`), [
       row(`C${j - 1} D${j - 1}`, halvesBefore, null, null, 7),
       row(say(`左移 ${shift} 位 → C${j} D${j}`, `rotated left ${shift} → C${j} D${j}`), halves, null, halvesBefore, 7),
-      row(`PC-2 → ${keyName}`, key, null, before ? trace.schedule[before.key - 1].k : null, 6),
+      row(`${MG.termHtml('PC2', 'PC-2')} → ${MG.termHtml('K', keyName)}`, key, null, before ? trace.schedule[before.key - 1].k : null, 6, 'PC2'),
       row(`L${step - 1}`, lBefore, null, null, 4),
       row(`R${step - 1}`, rBefore, null, null, 4),
-      row(`E(R${step - 1})`, round.e, 'E', was('e'), 6),
+      row(`${MG.termHtml('E')}(R${step - 1})`, round.e, 'E', was('e'), 6, 'E'),
       row('E⊕K', round.ek, 'E⊕K', was('ek'), 6),
     ]), detailTable(say('S 盒之后', 'After the S-boxes'), [
-      row('S', round.s, 'S', was('s'), 4),
-      row('f = P(S)', round.f, 'f', was('f'), 4),
+      row(MG.termHtml('S'), round.s, 'S', was('s'), 4),
+      row(`${MG.termHtml('f')} = ${MG.termHtml('P')}(S)`, round.f, 'f', was('f'), 4, 'P'),
       row(`L${step} = R${step - 1}`, round.l, null, lBefore, 4),
       row(`R${step} = L${step - 1} ⊕ f`, round.r, null, rBefore, 4),
     ])];
@@ -152,6 +166,7 @@
     uses: ['key', 'input', 'decrypt', 'rules'],
     mount(root, page) {
       let timer = null;
+      let interval = speeds[1].interval;
       let tables = null;
       const setStep = (step) => page.set({ round: Math.max(0, Math.min(MG.lastRound, step)) });
       // Every way of stepping ends the play, and the button then offers to play again.
@@ -171,9 +186,20 @@
         oninput: (event) => { stop(); setStep(Number(event.target.value)); },
       });
       const where = MG.el('span', { class: 'where', 'aria-live': 'polite' });
+      const speed = MG.el('select', {
+        id: 'round-speed',
+        onchange: (event) => {
+          interval = Number(event.target.value);
+          if (timer) { clearInterval(timer); timer = setInterval(advance, interval); }
+        },
+      }, speeds.map((choice) => MG.el('option', { value: choice.interval, selected: choice.interval === interval }, say(choice.zh, choice.en))));
       const controls = MG.el('div', { class: 'stepper', role: 'group', 'aria-label': say('步进', 'Stepping') },
         first, back, play, forward, last,
-        MG.el('label', { for: slider.id }, say('轮', 'Round')), slider, where);
+        MG.el('label', { for: slider.id }, say('轮', 'Round')), slider, where,
+        MG.el('label', { for: speed.id }, say('播放速度', 'Play speed')), speed);
+      const goTo = (step) => { stop(); setStep(step); };
+      const diagram = MG.desDiagram(goTo);
+      const overview = MG.roundOverview(goTo);
       const problem = MG.el('p', { class: 'view-message', role: 'alert', hidden: true });
       const title = MG.el('h2', { class: 'step-title' });
       const note = MG.el('p', { class: 'note' });
@@ -184,22 +210,33 @@
       const schedule = MG.el('div');
       const content = MG.el('div', { class: 'round-layout' },
         MG.el('div', { class: 'step-detail' }, upperValues, sBoxes, lowerValues),
-        MG.el('div', { class: 'step-tables' }, halves, schedule));
+        MG.el('div', { class: 'step-tables' }, overview.element, halves, schedule));
       let scheduleOf = null; // the trace whose key schedule is shown
-      root.append(controls, problem, title, note, content);
+      const picture = MG.el('div', { class: 'diagram-box' }, diagram.element);
+      root.append(controls, problem, title, note, picture, content,
+        MG.cliNote('morrowgate-cli trace --key-hex 密钥 --hex 分组 给出同样的每一步。',
+                   'morrowgate-cli trace --key-hex KEY --hex BLOCK gives the same steps.'));
+      content.addEventListener('click', (event) => {
+        const link = event.target.closest('a.wiring-link');
+        if (!link) return;
+        event.preventDefault();
+        stop();
+        page.set({ view: 'wiring', wiringTable: link.dataset.table });
+      });
 
       function toggle() {
         if (timer) {
           stop();
         } else {
           if (page.state().round === MG.lastRound) setStep(0);
-          timer = setInterval(() => {
-            const round = page.state().round;
-            if (round >= MG.lastRound) stop();
-            else setStep(round + 1);
-          }, playInterval);
+          timer = setInterval(advance, interval);
           drawPlay();
         }
+      }
+      function advance() {
+        const round = page.state().round;
+        if (round >= MG.lastRound) stop();
+        else setStep(round + 1);
       }
       function drawPlay() {
         play.textContent = timer ? say('暂停', 'Pause') : say('播放', 'Play');
@@ -219,11 +256,13 @@
             title.hidden = true;
             note.textContent = '';
             content.hidden = true;
+            picture.hidden = true;
             return;
           }
           problem.hidden = true;
           title.hidden = false;
           content.hidden = false;
+          picture.hidden = false;
           if (!tables) {
             tables = MG.engine.sBoxes();
             sBoxes.innerHTML = sBoxTables(tables);
@@ -245,6 +284,8 @@
           sBoxes.setAttribute('aria-hidden', String(!inRound));
           if (inRound) markSBoxes(sBoxes, trace.rounds[state.round - 1]);
           halves.innerHTML = halvesTable(trace, state.round);
+          diagram.show(state.round);
+          overview.update(trace, state.round);
           if (scheduleOf !== trace) {
             schedule.innerHTML = scheduleTable(trace);
             scheduleOf = trace;

@@ -151,8 +151,9 @@
       root.append(
         el('div', { class: 'sample-row' }, el('label', { for: boxChoice.id }, say('S 盒', 'S-box')), boxChoice, tableChoice),
         el('p', { class: 'note' }, say(
-          '差分分布表：每个输入差分 Δx 下，64 个输入对 (x, x ⊕ Δx) 中输出相差 Δy 的对数。线性近似表：64 个输入中 x AND a 与 S(x) AND b 奇偶相同的个数减 32。点一格看其背后的输入；与命令行 sbox --box N --ddt|--lat 相同。',
-          'Difference distribution: for each input difference Δx, how many of the 64 input pairs (x, x ⊕ Δx) give output difference Δy. Linear approximation: for how many of the 64 inputs the parity of x AND a equals that of S(x) AND b, less 32. Click a cell for the inputs behind it; as the command line\'s sbox --box N --ddt|--lat.')),
+          '差分分布表：每个输入差分 Δx 下，64 个输入对 (x, x ⊕ Δx) 中输出相差 Δy 的对数。线性近似表：64 个输入中 x AND a 与 S(x) AND b 奇偶相同的个数减 32。点一格看其背后的输入。',
+          'Difference distribution: for each input difference Δx, how many of the 64 input pairs (x, x ⊕ Δx) give output difference Δy. Linear approximation: for how many of the 64 inputs the parity of x AND a equals that of S(x) AND b, less 32. Click a cell for the inputs behind it.')),
+        MG.cliNote('morrowgate-cli sbox --box N --ddt 与 --lat 给出相同的表。', 'morrowgate-cli sbox --box N --ddt and --lat give the same tables.'),
         el('div', { class: 'sbox-layout' }, map, el('div', {}, factBox, detail)));
 
       let tables = null;

@@ -14,7 +14,8 @@
 // the fragment), page.hexField(name) checks a shared field and gives its digits or null.
 // fields are the view's own names in the state and the fragment: each a text that read() accepts
 // (undefined for a text that it does not understand), written to the fragment only while the view
-// is shown and only when it is not the initial one.
+// is shown and only when it is not the initial one. A field's param, when given, is its name in the
+// fragment, for a name that another view's field has in the state too.
 // The tabs follow the order of registration.
 (function (MG) {
   'use strict';

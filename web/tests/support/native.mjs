@@ -1,6 +1,7 @@
 // The native programs that the page's answers are judged by: morrowgate-cli (the panels' own
-// command logic and the lessons, on the engine) and fips_trace (the test kit's DES written from
-// FIPS 46-3, which shares no code with the engine), both from build/native. MORROWGATE_NATIVE_BUILD
+// command logic and the lessons, on the engine), fips_trace (the test kit's DES written from
+// FIPS 46-3, which shares no code with the engine) and fips_tables (the permutation tables found by
+// sending bits through that DES), all from build/native. MORROWGATE_NATIVE_BUILD
 // names another build folder.
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -38,6 +39,18 @@ export function fipsTrace(keyHex, inputHex, { rules = '', decrypt = false } = {}
   if (decrypt) args.push('--decrypt');
   const program = join(nativeBuild, 'web/tests/native/fips_trace');
   return namedValues(execFileSync(program, args, { encoding: 'utf8' }));
+}
+
+// FIPS 46-3's permutation tables as the kit's DES applies them (fips_tables): a Map from IP, FP, E,
+// P, PC1 and PC2 to the input position (from 1) of each output position.
+export function fipsTables() {
+  const program = join(nativeBuild, 'web/tests/native/fips_tables');
+  const tables = new Map();
+  for (const line of execFileSync(program, { encoding: 'utf8' }).trim().split('\n')) {
+    const [name, ...positions] = line.split(' ');
+    tables.set(name, positions.map(Number));
+  }
+  return tables;
 }
 
 // The published worked example, tests/data/des_worked_example.txt.
