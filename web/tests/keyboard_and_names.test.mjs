@@ -15,7 +15,8 @@ const views = [
   { fragment: 'view=round&round=17&decrypt=1&rules=reverse', ready: (page) => page.getByLabel('output', { exact: true }) },
   { fragment: 'view=panels', ready: (page) => page.getByRole('region', { name: /^(尾数处理改进加解密|Tail encryption)$/ }) },
   { fragment: 'view=avalanche&flip=key:3', ready: (page) => page.getByRole('img', { name: /(不同的位数|differ after each round)[：:] ?\d/ }) },
-  { fragment: 'view=search', ready: (page) => page.getByRole('button', { name: /^(搜索|Search)$/ }) },
+  // The search view's buttons take their states once its first check of the fields is done.
+  { fragment: 'view=search', ready: (page) => page.getByRole('button', { name: /^(停止|Stop)$/, disabled: true }) },
   { fragment: 'view=key&key=0101010101010101', ready: (page) => page.getByRole('table', { name: /(的性质|^Facts of the key 0101010101010101)$/ }) },
   { fragment: 'view=sbox&box=5&table=lat&cell=16,15', ready: (page) => page.getByRole('table', { name: /^S5[：:] ?a = 16/ }) },
   { fragment: 'view=complement', ready: (page) => page.getByLabel('output (~K, ~B)', { exact: true }) },
