@@ -17,6 +17,25 @@ const sizes = {
 
 const views = [
   {
+    name: 'guide',
+    fragment: 'view=guide',
+    drawn: (page) => page.getByRole('button', { name: /^载入教科书示例/ }),
+  },
+  {
+    name: 'wiring',
+    fragment: 'view=wiring&table=E',
+    drawn: async (page) => {
+      const cell = page.getByRole('cell', { name: 'E out 1', exact: true });
+      await cell.click();
+      return cell;
+    },
+  },
+  {
+    name: 'wiring_p',
+    fragment: 'view=wiring&table=P',
+    drawn: (page) => page.getByRole('table', { name: /下一轮进入的 S 盒/ }),
+  },
+  {
     name: 'round',
     fragment: 'view=round&key=133457799BBCDFF1&input=0123456789ABCDEF&round=1',
     drawn: (page) => page.getByLabel('K1', { exact: true }),
