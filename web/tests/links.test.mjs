@@ -29,7 +29,7 @@ async function expectSettings(page, { key, input, round, rules = '', decrypt = f
     assert.equal(await checkbox('解密').isChecked(), decrypt);
     assert.equal(await checkbox('逆序').isChecked(), inForce(rules, 'reverse'));
     assert.equal(await checkbox('前后调换').isChecked(), inForce(rules, 'swap'));
-    assert.equal(await page.getByRole('slider', { name: '轮' }).inputValue(), String(round));
+    assert.equal(await page.getByRole('slider', { name: '步' }).inputValue(), String(round));
     assert.equal(await page.getByRole('link', { name: '逐轮演示' }).getAttribute('aria-current'), 'page');
   });
 }

@@ -56,7 +56,7 @@ const playStoppers = [
   ['Back', (page) => page.getByRole('button', { name: '上一步', exact: true }).click()],
   ['First', (page) => page.getByRole('button', { name: '开始', exact: true }).click()],
   ['Last', (page) => page.getByRole('button', { name: '结束', exact: true }).click()],
-  ['the slider', (page) => page.getByRole('slider', { name: '轮' }).fill('9')],
+  ['the slider', (page) => page.getByRole('slider', { name: '步' }).fill('9')],
   ['a bad key', (page) => page.getByRole('textbox', { name: '密钥（十六进制）' }).fill('133457799BBCDFFX')],
 ];
 
@@ -72,4 +72,65 @@ describeEachWay('the round view\'s play button', ({ open }) => {
       });
     });
   }
+});
+
+// The marks of the bit grid in the row of the step's detail whose name starts with rowName: one
+// entry a bit, its mark's class or '' for none.
+function marksOfRow(page, rowName) {
+  return page.evaluate((name) => {
+    const row = [...document.querySelectorAll('.step-detail tr')].find((tr) => tr.cells[0].textContent.startsWith(name));
+    const marks = [];
+    for (const node of row.querySelector('.bits').childNodes) {
+      const kind = node.nodeName === 'MARK' ? node.className : '';
+      for (const char of node.textContent) if (char === '0' || char === '1') marks.push(kind);
+    }
+    return marks;
+  }, rowName);
+}
+
+const bitsOfHex = (hex) => [...hex].map((digit) => parseInt(digit, 16).toString(2).padStart(4, '0')).join('');
+const rotated = (bits, shift) => bits.slice(shift) + bits.slice(0, shift);
+const positionsOf = (marks, kind) => marks.flatMap((mark, i) => (mark === kind ? [i] : []));
+
+describeEachWay('the round view\'s marks', ({ open }) => {
+  test('a rotation marks the bits that wrap round, E the bits it copies, and changes only when asked', async () => {
+    const key = '3B3898371520F75E';
+    const input = '922FB510C71F436E';
+    const steps = fipsTrace(key, input);
+    await open(roundLink({ key, input, round: 1 }), async (page) => {
+      for (let round = 1; round <= 16; ++round) {
+        await expectRound(page, steps, round, {});
+        // The rotation's size, from the test kit's C and D of the rounds before and after.
+        const halvesBefore = [steps.get(`C${round - 1}`), steps.get(`D${round - 1}`)].map(bitsOfHex);
+        const halvesAfter = [steps.get(`C${round}`), steps.get(`D${round}`)].map(bitsOfHex);
+        const shift = [1, 2].find((s) => halvesBefore.every((half, h) => rotated(half, s) === halvesAfter[h]));
+        assert.ok(shift, `C${round} D${round} are C${round - 1} D${round - 1} rotated`);
+        const left = [...Array(shift).keys()];
+        const wrappedBefore = [...left, ...left.map((i) => 28 + i)];
+        const wrappedAfter = wrappedBefore.map((i) => i + 28 - shift);
+        assert.deepEqual(positionsOf(await marksOfRow(page, `C${round - 1} D${round - 1}`), 'wrapped'), wrappedBefore);
+        assert.deepEqual(positionsOf(await marksOfRow(page, '循环左移'), 'wrapped'), wrappedAfter);
+        // E(R)'s 48 bits hold each bit of R once, in order, and 16 of them a second time: the
+        // marked ones are those copies.
+        const e = bitsOfHex(steps.get(`E${round}`));
+        const copies = positionsOf(await marksOfRow(page, 'E(R'), 'copied');
+        assert.equal(copies.length, 16);
+        const unmarked = [...e].filter((_, i) => !copies.includes(i)).join('');
+        assert.equal(unmarked, bitsOfHex(steps.get(`R${round - 1}`)));
+        assert.equal(positionsOf(await marksOfRow(page, 'E⊕K'), 'changed').length, 0);
+        await page.keyboard.press('ArrowRight');
+      }
+      await page.getByRole('checkbox', { name: '标出与上一轮不同的位' }).check();
+      await page.getByRole('button', { name: '开始', exact: true }).click();
+      for (let round = 1; round <= 3; ++round) {
+        await page.getByRole('button', { name: '下一步', exact: true }).click();
+        await expectRound(page, steps, round, {});
+        if (round === 1) continue;
+        const now = bitsOfHex(steps.get(`EK${round}`));
+        const was = bitsOfHex(steps.get(`EK${round - 1}`));
+        const differing = [...now].flatMap((bit, i) => (bit !== was[i] ? [i] : []));
+        assert.deepEqual(positionsOf(await marksOfRow(page, 'E⊕K'), 'changed'), differing);
+      }
+    });
+  });
 });

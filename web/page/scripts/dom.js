@@ -31,30 +31,36 @@
     return bits;
   };
 
-  // The bits of hex as text, a space after every `group` bits, the runs of bits that differ from
-  // the bits of before (if given) marked; returns HTML. Plain text with few elements keeps a
-  // step's redraw within a frame. Hidden from screen readers: the value's hexadecimal text beside
-  // it carries the name.
-  MG.bitGrid = function (hex, before, group) {
+  // The bits of hex as text, a space after every `group` bits, each run of bits that share a mark
+  // kind (kinds[i], a class name, or '' for none) in one <mark>; returns HTML. Plain text with few
+  // elements keeps a step's redraw within a frame. Hidden from screen readers: the value's
+  // hexadecimal text beside it carries the name.
+  MG.markedBits = function (hex, kinds, group) {
     const bits = MG.bitsOf(hex);
-    const old = before ? MG.bitsOf(before) : bits;
     let html = '<span class="bits" aria-hidden="true">';
-    let marking = false;
+    let open = '';
     for (let i = 0; i < bits.length; ++i) {
-      const changed = old[i] !== bits[i];
+      const kind = (kinds && kinds[i]) || '';
       const gap = i > 0 && i % group === 0;
-      if (marking && (!changed || gap)) {
+      if (open && (kind !== open || gap)) {
         html += '</mark>';
-        marking = false;
+        open = '';
       }
       if (gap) html += ' ';
-      if (changed && !marking) {
-        html += '<mark>';
-        marking = true;
+      if (kind && !open) {
+        html += `<mark class="${kind}">`;
+        open = kind;
       }
       html += bits[i];
     }
-    return html + (marking ? '</mark>' : '') + '</span>';
+    return html + (open ? '</mark>' : '') + '</span>';
+  };
+
+  // The bits of hex with the bits that differ from the bits of before (if given) marked.
+  MG.bitGrid = function (hex, before, group) {
+    if (!before) return MG.markedBits(hex, null, group);
+    const old = MG.bitsOf(before);
+    return MG.markedBits(hex, Array.from(MG.bitsOf(hex), (bit, i) => (bit !== old[i] ? 'changed' : '')), group);
   };
 
   // How many bits of two equal-length hexadecimal values differ.

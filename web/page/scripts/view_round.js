@@ -5,7 +5,7 @@
 // output) with its hexadecimal digits as text; the bit grids beside them are for the eye.
 (function (MG) {
   'use strict';
-  const { say, escape, bitGrid } = MG;
+  const { say, escape, bitGrid, markedBits } = MG;
   // The play's speeds: the time each step is shown.
   const speeds = [
     { zh: '慢', en: 'Slow', interval: 1500 },
@@ -61,14 +61,27 @@
   }
 
   // One row of the step's detail: a name (HTML), the hexadecimal value (named for screen readers
-  // when `label` is given; otherwise the value is named in a table beside), its bits, and the link
-  // to the permutation table that computed it, when one did.
-  function row(name, hex, label, before, group, table) {
+  // when `label` is given; otherwise the value is named in a table beside), the HTML of its bit
+  // grid, and the link to the permutation table that computed it, when one did.
+  function row(name, hex, label, bits, table) {
     const value = label
       ? `<td class="hex" aria-label="${escape(label)}">${hex}</td>`
       : `<td class="hex" aria-hidden="true">${hex}</td>`;
-    return `<tr><th scope="row">${name}${table ? wiringLink(table) : ''}</th>${value}<td>${bitGrid(hex, before, group)}</td></tr>`;
+    return `<tr><th scope="row">${name}${table ? wiringLink(table) : ''}</th>${value}<td>${bits}</td></tr>`;
   }
+
+  // The kinds of mark of C D's 56 bits around a left rotation by shift: before it the first shift
+  // bits of each half, which wrap round to its end; after it the same bits at the end.
+  function wrappedBits(shift, after) {
+    return Array.from({ length: 56 }, (_, i) => {
+      const place = i % 28;
+      return (after ? place >= 28 - shift : place < shift) ? 'wrapped' : '';
+    });
+  }
+
+  // E writes the 32 bits of R as eight groups of six, each group's first and last bit a copy of
+  // the bit beside its neighbour group's middle (FIPS 46-3's E table): those 16 copies are marked.
+  const copiedByE = Array.from({ length: 48 }, (_, i) => (i % 6 === 0 || i % 6 === 5 ? 'copied' : ''));
 
   function detailTable(caption, rows) {
     return `<table class="values detail"><caption>${escape(caption)}</caption><tbody>${rows.join('')}</tbody></table>`;
@@ -114,19 +127,24 @@
   }
 
   // The step's values before and after the S-boxes, as table HTML; the S-boxes stand between.
-  function detail(trace, step) {
+  // With showChanges, the bits of each round's value that differ from the previous round's are
+  // marked too.
+  function detail(trace, step, showChanges) {
     if (step === 0) {
       return [detailTable(say('PC-1 与 IP', 'PC-1 and IP'), [
-        row(say('密钥', 'Key'), trace.key, null, null, 8),
-        row(`${MG.termHtml('PC1', 'PC-1')} → C0 D0`, `${trace.pc1.slice(0, 7)} ${trace.pc1.slice(7)}`, null, null, 7, 'PC1'),
-        row(say('输入', 'Input'), trace.input, null, null, 8),
-        row(`${MG.termHtml('IP')} → L0 R0`, trace.ip, 'IP', null, 8, 'IP'),
+        row(say('密钥', 'Key'), trace.key, null, bitGrid(trace.key, null, 8)),
+        row(`${MG.termHtml('PC1', 'PC-1')} → C0 D0`, `${trace.pc1.slice(0, 7)} ${trace.pc1.slice(7)}`, null, bitGrid(trace.pc1, null, 7), 'PC1'),
+        row(say('输入', 'Input'), trace.input, null, bitGrid(trace.input, null, 8)),
+        row(`${MG.termHtml('IP')} → L0 R0`, trace.ip, 'IP', bitGrid(trace.ip, null, 8), 'IP'),
       ]), ''];
     }
     if (step === MG.lastRound) {
+      const l16 = trace.rounds[15].l;
+      const r16 = trace.rounds[15].r;
       return [detailTable(say('输出', 'Output'), [
-        row('R16 L16', trace.preoutput, 'R16L16', null, 8),
-        row(`${MG.termHtml('FP', 'IP⁻¹')} → ${escape(say('输出', 'output'))}`, trace.output, 'output', null, 8, 'FP'),
+        row('L16 R16', `${l16}${r16}`, null, bitGrid(l16 + r16, null, 8)),
+        row(say('交换 → R16 L16', 'exchanged → R16 L16'), trace.preoutput, 'R16L16', bitGrid(trace.preoutput, null, 8)),
+        row(`${MG.termHtml('FP', 'IP⁻¹')} → ${escape(say('输出', 'output'))}`, trace.output, 'output', bitGrid(trace.output, null, 8), 'FP'),
       ]), ''];
     }
     const round = trace.rounds[step - 1];
@@ -137,6 +155,8 @@
     const keyName = trace.decrypt
       ? say(`K${round.key}（解密：轮密钥逆序）`, `K${round.key} (decrypting: round keys in reverse)`)
       : `K${round.key}`;
+    // The value's bits, those that differ from the previous round's value marked when asked.
+    const grid = (hex, previous, group) => bitGrid(hex, showChanges ? previous : null, group);
     const was = (field) => (before ? before[field] : null);
     // The key schedule's step that makes this round's key: C D rotated, then PC-2.
     const j = round.key;
@@ -145,18 +165,18 @@
     const halves = `${trace.schedule[j - 1].c} ${trace.schedule[j - 1].d}`;
     const shift = trace.rotations[j - 1];
     return [detailTable(say(`第 ${step} 轮`, `Round ${step}`), [
-      row(`C${j - 1} D${j - 1}`, halvesBefore, null, null, 7),
-      row(say(`左移 ${shift} 位 → C${j} D${j}`, `rotated left ${shift} → C${j} D${j}`), halves, null, halvesBefore, 7),
-      row(`${MG.termHtml('PC2', 'PC-2')} → ${MG.termHtml('K', keyName)}`, key, null, before ? trace.schedule[before.key - 1].k : null, 6, 'PC2'),
-      row(`L${step - 1}`, lBefore, null, null, 4),
-      row(`R${step - 1}`, rBefore, null, null, 4),
-      row(`${MG.termHtml('E')}(R${step - 1})`, round.e, 'E', was('e'), 6, 'E'),
-      row('E⊕K', round.ek, 'E⊕K', was('ek'), 6),
+      row(`C${j - 1} D${j - 1}`, halvesBefore, null, markedBits(halvesBefore, wrappedBits(shift, false), 7)),
+      row(say(`循环左移 ${shift} 位 → C${j} D${j}`, `rotated left ${shift} → C${j} D${j}`), halves, null, markedBits(halves, wrappedBits(shift, true), 7)),
+      row(`${MG.termHtml('PC2', 'PC-2')} → ${MG.termHtml('K', keyName)}`, key, null, grid(key, before ? trace.schedule[before.key - 1].k : null, 6), 'PC2'),
+      row(`L${step - 1}`, lBefore, null, bitGrid(lBefore, null, 4)),
+      row(`R${step - 1}`, rBefore, null, bitGrid(rBefore, null, 4)),
+      row(`${MG.termHtml('E')}(R${step - 1})`, round.e, 'E', showChanges ? grid(round.e, was('e'), 6) : markedBits(round.e, copiedByE, 6), 'E'),
+      row('E⊕K', round.ek, 'E⊕K', grid(round.ek, was('ek'), 6)),
     ]), detailTable(say('S 盒之后', 'After the S-boxes'), [
-      row(MG.termHtml('S'), round.s, 'S', was('s'), 4),
-      row(`${MG.termHtml('f')} = ${MG.termHtml('P')}(S)`, round.f, 'f', was('f'), 4, 'P'),
-      row(`L${step} = R${step - 1}`, round.l, null, lBefore, 4),
-      row(`R${step} = L${step - 1} ⊕ f`, round.r, null, rBefore, 4),
+      row(MG.termHtml('S'), round.s, 'S', grid(round.s, was('s'), 4)),
+      row(`${MG.termHtml('f')} = ${MG.termHtml('P')}(S)`, round.f, 'f', grid(round.f, was('f'), 4), 'P'),
+      row(`L${step} = R${step - 1}`, round.l, null, grid(round.l, before ? before.l : null, 4)),
+      row(`R${step} = L${step - 1} ⊕ f`, round.r, null, grid(round.r, before ? before.r : null, 4)),
     ])];
   }
 
@@ -193,10 +213,13 @@
           if (timer) { clearInterval(timer); timer = setInterval(advance, interval); }
         },
       }, speeds.map((choice) => MG.el('option', { value: choice.interval, selected: choice.interval === interval }, say(choice.zh, choice.en))));
+      const changes = MG.el('input', { id: 'round-changes', type: 'checkbox', onchange: () => page.set({}) });
       const controls = MG.el('div', { class: 'stepper', role: 'group', 'aria-label': say('步进', 'Stepping') },
         first, back, play, forward, last,
-        MG.el('label', { for: slider.id }, say('轮', 'Round')), slider, where,
-        MG.el('label', { for: speed.id }, say('播放速度', 'Play speed')), speed);
+        MG.el('label', { for: slider.id }, say('步', 'Step')), slider, where,
+        MG.el('label', { for: speed.id }, say('播放速度', 'Play speed')), speed,
+        MG.el('span', { class: 'option' }, changes,
+          MG.el('label', { for: changes.id }, say('标出与上一轮不同的位', 'Mark the bits that differ from the previous round'))));
       const goTo = (step) => { stop(); setStep(step); };
       const diagram = MG.desDiagram(goTo);
       const overview = MG.roundOverview(goTo);
@@ -269,15 +292,23 @@
           }
           const trace = MG.engine.trace(state, key, input, state.decrypt);
           title.textContent = stepTitle(state.round, trace);
+          const inRound = state.round >= 1 && state.round <= 16;
           note.textContent = [
             say(`移位表：${trace.rotations.join(',')}。`, `Rotation table: ${trace.rotations.join(',')}.`),
             trace.decrypt ? say('解密：第 i 轮使用 K17−i，轮密钥逆序。', 'Decrypting: round i uses K17−i, the round keys in reverse order.') : '',
-            say('标红的位与上一步不同。', 'Bits in red differ from the step before.'),
+            state.round === MG.lastRound
+              ? say('16 轮之后左右两半再交换一次，得 R16 L16，再经 IP⁻¹ 得输出。每轮的 L、R 本已互换，这一次交换把最后一轮的互换抵消，所以解密可以用同一套步骤，只把轮密钥倒过来用。',
+                'After the 16 rounds the halves are exchanged once more, giving R16 L16, and IP⁻¹ gives the output. Every round already swaps L and R; this exchange undoes the last round\'s swap, so deciphering runs the same steps with the round keys in reverse order.')
+              : '',
+            inRound
+              ? say('循环左移一行中，下划线标出移出左端、补到右端的位；E(R) 一行中，下划线标出 E 复制的位（每 6 位一组的首尾两位）。',
+                'In the rotation rows, the underlined bits leave the left end and come back at the right; in E(R), the underlined bits are the ones E copies (the first and last bit of each group of six).')
+              : '',
+            inRound && changes.checked ? say('标红的位与上一轮不同。', 'Bits in red differ from the previous round.') : '',
           ].filter(Boolean).join(' ');
-          const [upper, lower] = detail(trace, state.round);
+          const [upper, lower] = detail(trace, state.round, changes.checked);
           upperValues.innerHTML = upper;
           lowerValues.innerHTML = lower;
-          const inRound = state.round >= 1 && state.round <= 16;
           // Collapsed rather than hidden at IP and the output, so that their layout is kept and
           // the step into round 1 stays within a frame.
           sBoxes.classList.toggle('collapsed', !inRound);
