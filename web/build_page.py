@@ -19,7 +19,7 @@ CODE_PAGE_936 = PAGE.parent.parent / "code_pages" / "code_page_936.txt"
 # The page's scripts in the order they run: helpers, state, registry and engine first, then one
 # file per view (the tabs follow this order), and the shell that starts the page last.
 SCRIPTS = [
-    "say.js", "dom.js", "state.js", "views.js", "engine.js", "code_page.js", "glossary.js",
+    "say.js", "dom.js", "display.js", "state.js", "views.js", "engine.js", "code_page.js", "glossary.js",
     "intros.js", "des_diagram.js", "round_overview.js", "view_guide.js", "view_panels.js",
     "view_round.js", "view_wiring.js",
     "view_avalanche.js", "view_key.js",

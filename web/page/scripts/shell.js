@@ -128,6 +128,7 @@
     language.textContent = state.lang === 'en' ? '中文' : 'English';
     language.lang = state.lang === 'en' ? 'zh-CN' : 'en';
     language.setAttribute('aria-label', state.lang === 'en' ? '切换到中文' : 'Switch to English');
+    MG.drawDisplaySwitches(byId('display'));
     drawSettings();
     showView();
   }

@@ -30,7 +30,7 @@
     const t = Math.min(Math.abs(value) / largest, 1);
     const lightness = t < 0.5 ? 98 - 68 * t : 45 - 34 * (t - 0.5);
     const hue = negative ? 2 : 214;
-    return `background:hsl(${hue},70%,${lightness.toFixed(1)}%);color:${t < 0.5 ? 'var(--ink)' : '#fff'}`;
+    return `background:hsl(${hue},70%,${lightness.toFixed(1)}%);color:${t < 0.5 ? '#1d2330' : '#fff'}`;
   }
 
   // The heat map as HTML: one button a cell, only the focused one in the Tab order (the arrow keys

@@ -4,9 +4,10 @@
 // from file:// nothing at all may go out over the network).
 import assert from 'node:assert/strict';
 
-// initScript, when given, runs in the page before the page's own scripts.
-export async function openGuarded(browser, url, { viewport, locale = 'zh-CN', initScript } = {}) {
-  const context = await browser.newContext({ viewport, locale });
+// initScript, when given, runs in the page before the page's own scripts; colorScheme and
+// forcedColors are the system's settings the page sees.
+export async function openGuarded(browser, url, { viewport, locale = 'zh-CN', initScript, colorScheme, forcedColors } = {}) {
+  const context = await browser.newContext({ viewport, locale, colorScheme, forcedColors });
   const problems = [];
   // Served, the page may load what its own origin has; from the disk, only its own file.
   const target = new URL(url);
