@@ -31,9 +31,11 @@
     return html;
   }
 
-  // Bars of one run's counts, and the samples' mean with their minimum and maximum, per round.
+  // Bars of one run's counts, and the samples' mean with their minimum and maximum, per round;
+  // a dashed line at 32, half the block, where a good cipher's counts settle; axis titles and a
+  // legend.
   function chart(counts, tallies) {
-    const width = 360, height = 170, left = 28, bottom = 22, top = 8;
+    const width = 380, height = 200, left = 40, bottom = 36, top = 22;
     const x = (i) => left + (i + 0.5) * ((width - left - 4) / 17);
     const y = (bits) => height - bottom - (bits / 64) * (height - bottom - top);
     const barWidth = (width - left - 4) / 17 - 4;
@@ -41,9 +43,21 @@
     for (const bits of [0, 16, 32, 48, 64]) {
       svg += `<line x1="${left}" x2="${width - 4}" y1="${y(bits)}" y2="${y(bits)}" class="grid"/><text x="${left - 4}" y="${y(bits) + 3}" class="axis" text-anchor="end">${bits}</text>`;
     }
+    svg += `<line x1="${left}" x2="${width - 4}" y1="${y(32)}" y2="${y(32)}" class="half"/>`;
     for (let i = 0; i < 17; ++i) {
-      svg += `<text x="${x(i)}" y="${height - 8}" class="axis" text-anchor="middle">${i < 16 ? i + 1 : escape(say('出', 'out'))}</text>`;
+      svg += `<text x="${x(i)}" y="${height - 22}" class="axis" text-anchor="middle">${i < 16 ? i + 1 : escape(say('密文', 'cipher'))}</text>`;
     }
+    svg += `<text x="${(left + width) / 2}" y="${height - 6}" class="axis-title" text-anchor="middle">${escape(say('轮', 'round'))}</text>`;
+    svg += `<text transform="translate(11 ${(top + height - bottom) / 2}) rotate(-90)" class="axis-title" text-anchor="middle">${escape(say('不同的位数', 'bits that differ'))}</text>`;
+    const legend = [[`<rect x="0" y="-7" width="10" height="8" class="bar"/>`, say('这次加密', 'this run')]];
+    if (tallies) {
+      legend.push([`<line x1="0" x2="12" y1="-3" y2="-3" class="mean"/>`, say('样本平均', 'samples\' mean')],
+        [`<line x1="6" x2="6" y1="-8" y2="2" class="range"/>`, say('最小至最大', 'least to most')]);
+    }
+    legend.push([`<line x1="0" x2="12" y1="-3" y2="-3" class="half"/>`, say('32 位（一半）', '32 bits (half)')]);
+    legend.forEach(([mark, text], i) => {
+      svg += `<g transform="translate(${left + i * 82} 12)">${mark}<text x="16" y="0" class="axis">${escape(text)}</text></g>`;
+    });
     (counts || []).forEach((bits, i) => {
       svg += `<rect x="${x(i) - barWidth / 2}" y="${y(bits)}" width="${barWidth}" height="${y(0) - y(bits)}" class="bar"/>`;
     });
