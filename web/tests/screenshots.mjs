@@ -1,5 +1,6 @@
 // Screenshots of each view of the page at a desktop width (1280x800, the whole page down to at
-// most 1800 pixels) and a phone width (390x844, the first screen), into docs/web_<view>_<desktop|phone>.png, from the single
+// most 1800 pixels) and a phone width (390x844, the first screen), in the light theme and the
+// dark one, into docs/web_<view>_<desktop|phone>[_dark].png, from the single
 // file opened from the disk. The panels are shown with a key and a text enciphered, as a student
 // leaves them. Usage: node tests/screenshots.mjs (scripts/web_screenshots.sh builds first)
 import assert from 'node:assert/strict';
@@ -87,8 +88,8 @@ const fromDisk = ways.find((way) => !way.served);
 const browser = await launchBrowser();
 try {
   for (const view of views) {
-    for (const [size, { viewport, fullPage }] of Object.entries(sizes)) {
-      const path = join(repositoryRoot, 'docs', `web_${view.name}_${size}.png`);
+    for (const [[size, { viewport, fullPage }], colorScheme] of Object.entries(sizes).flatMap((entry) => [[entry, 'light'], [entry, 'dark']])) {
+      const path = join(repositoryRoot, 'docs', `web_${view.name}_${size}${colorScheme === 'dark' ? '_dark' : ''}.png`);
       await visit(browser, fromDisk.url(null, view.fragment), async (page) => {
         const drawn = await view.drawn(page);
         await eventually(async () => assert.ok(await drawn.first().isVisible()));
@@ -97,7 +98,7 @@ try {
         const height = await page.evaluate(() => document.documentElement.scrollHeight);
         const clip = fullPage ? { x: 0, y: 0, width: viewport.width, height: Math.min(height, 1800) } : undefined;
         await page.screenshot({ path, fullPage, clip });
-      }, { viewport });
+      }, { viewport, colorScheme });
       console.log(path);
     }
   }
