@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "engine/des_facts.h"
+#include "search/key_search.h"
 #include "tests/support/bytes.h"
 #include "tests/support/fips_des.h"
 #include "tests/support/seeded_random.h"
@@ -117,6 +119,33 @@ TEST(DoubleDes, WeakKeysUndoThemselves) {
                                                 {0x01FE01FE01FE01FE, 0xFE01FE01FE01FE01},
                                                 {0xFE01FE01FE01FE01, 0x01FE01FE01FE01FE},
                                                 {0xFEFEFEFEFEFEFEFE, 0xFEFEFEFEFEFEFEFE}}));
+}
+
+// The lesson and the key search take the same known pair: the middle value of a double DES pair
+// is a single DES pair under the first key, which the key search finds among the keys that
+// differ from it in the last two hex digits.
+TEST(DoubleDes, KeySearchFindsTheFirstKeyFromTheMiddleValue) {
+  SeededRandom random;
+  const std::uint64_t k1 = Random64(random) & ~std::uint64_t{0xFF}, k2 = Random64(random);
+  const std::uint64_t plain = Random64(random);
+  const KnownPair doubled{plain, DoubleDes(k1, k2, plain, kStandardShiftSchedule)};
+  const std::uint64_t middle =
+      NumberOf(FipsDes(BlockOfNumber(k1), kStandardShiftSchedule).Encrypt(BlockOfNumber(plain)));
+  const MeetResult met = MeetInTheMiddle(doubled, std::nullopt, ListOf(KeysAround(k1, 50, random)),
+                                         ListOf({k2}), kStandardShiftSchedule);
+  ASSERT_FALSE(met.found.empty()) << random.Replay();
+
+  SearchRequest request;
+  char pattern[17];
+  std::snprintf(pattern, sizeof pattern, "%014llX??", static_cast<unsigned long long>(k1 >> 8));
+  ASSERT_EQ(ParseKeyPattern(pattern, request.space).kind, PatternError::Kind::kNone);
+  request.pair = KnownPair{doubled.plain, middle};
+  request.range = {0, request.space.size};
+  const SearchOutcome outcome = RunSearch(request);
+  std::vector<std::uint64_t> keys;
+  for (const FoundKey& found : outcome.found) keys.push_back(found.key);
+  EXPECT_NE(std::find(keys.begin(), keys.end(), met.found.front().first), keys.end())
+      << random.Replay();
 }
 
 }  // namespace
