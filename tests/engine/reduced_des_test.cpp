@@ -1,7 +1,7 @@
 // DES reduced to its first rounds through the teaching engine's stages, against the test kit's DES
 // written from FIPS 46-3 reduced the same way, on random keys and blocks for every round count
 // under every rotation table; sixteen rounds are DES itself, as OpenSSL computes it.
-#include "lessons/reduced_des.h"
+#include "engine/reduced_des.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lessons/reduced_des.h"
+#include "engine/reduced_des.h"
 
 #include <cstring>
 
