@@ -16,6 +16,7 @@
 #include "cli/text_encoding.h"
 #include "cli/usage_error.h"
 #include "lessons/avalanche.h"
+#include "lessons/json/lesson_json.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ int RunAvalanche(const AvalancheOptions& options, const CommonOptions& common) {
       // The document keeps its shape; the reason for a spread of nothing goes to standard error.
       const std::string note = ParityNote(setting.target, setting.bits.front());
       if (!note.empty()) std::cerr << ConsoleText(Say("note: ", "注：") + note) << '\n';
-      WriteJson(SpreadJson(setting, spread));
+      WriteJson(SpreadJson(setting.target, setting.bits.front(), spread));
     } else {
       std::cout << ConsoleText(SpreadText(setting, spread));
     }
@@ -98,7 +99,8 @@ int RunAvalanche(const AvalancheOptions& options, const CommonOptions& common) {
   const FlipTallies tallies = TallyFlips(setting.key, setting.block, setting.target, setting.bits,
                                          setting.samples, setting.seed, common.Rotations());
   if (common.json) {
-    WriteJson(TalliesJson(setting, tallies));
+    WriteJson(
+        TalliesJson(setting.target, setting.bits, setting.samples, setting.seed, tallies.tallies));
   } else {
     std::cout << ConsoleText(TalliesText(setting, tallies));
   }

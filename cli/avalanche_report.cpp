@@ -1,11 +1,11 @@
 #include "cli/avalanche_report.h"
 
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/language.h"
 #include "cli/text_encoding.h"
+#include "lessons/json/lesson_json.h"
 
 namespace {
 
@@ -24,15 +24,12 @@ std::string TallyRow(const std::string& label, const Tally& tally) {
          PadTo(std::to_string(tally.max), 5) + Bar(tally.mean) + "\n";
 }
 
-nlohmann::ordered_json TallyJson(const Tally& tally) {
-  return {{"mean", tally.mean}, {"min", tally.min}, {"max", tally.max}};
-}
-
 }  // namespace
 
 const Choices<FlipTarget>& FlipTargets() {
-  static const Choices<FlipTarget> targets = {{"plain", FlipTarget::Plain},
-                                              {"key", FlipTarget::Key}};
+  static const Choices<FlipTarget> targets = {
+      {FlipTargetName(FlipTarget::Plain), FlipTarget::Plain},
+      {FlipTargetName(FlipTarget::Key), FlipTarget::Key}};
   return targets;
 }
 
@@ -69,13 +66,6 @@ std::string SpreadText(const AvalancheSetting& setting, const BitSpread& spread)
   return out.str();
 }
 
-nlohmann::ordered_json SpreadJson(const AvalancheSetting& setting, const BitSpread& spread) {
-  return {{"flip", FlipTargets().NameOf(setting.target)},
-          {"bit", setting.bits.front()},
-          {"rounds", spread.rounds},
-          {"output_distance", spread.output}};
-}
-
 std::string TalliesText(const AvalancheSetting& setting, const FlipTallies& tallies) {
   std::ostringstream out;
   const bool plain = setting.target == FlipTarget::Plain;
@@ -107,18 +97,4 @@ std::string TalliesText(const AvalancheSetting& setting, const FlipTallies& tall
   }
   out << TallyRow(Say("output", "密文"), tallies.tallies.output);
   return out.str();
-}
-
-nlohmann::ordered_json TalliesJson(const AvalancheSetting& setting, const FlipTallies& tallies) {
-  nlohmann::ordered_json rounds = nlohmann::ordered_json::array();
-  for (const Tally& tally : tallies.tallies.rounds) rounds.push_back(TallyJson(tally));
-  nlohmann::ordered_json document = {{"flip", FlipTargets().NameOf(setting.target)},
-                                     {"rounds", rounds},
-                                     {"output", TallyJson(tallies.tallies.output)}};
-  if (setting.bits.size() == 1) document["bit"] = setting.bits.front();
-  if (setting.samples > 0) {
-    document["samples"] = setting.samples;
-    document["seed"] = setting.seed;
-  }
-  return document;
 }

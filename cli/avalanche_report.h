@@ -1,15 +1,15 @@
-// An avalanche experiment's result as text, in the language of the run, or as JSON.
+// An avalanche experiment's result as text, in the language of the run (the JSON is
+// lessons/json/lesson_json.h's SpreadJson and TalliesJson).
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "cli/choices.h"
 #include "lessons/avalanche.h"
 
-// "plain" and "key", as --flip and --all take them and the JSON names them.
+// "plain" and "key" (FlipTargetName), as --flip and --all take them.
 const Choices<FlipTarget>& FlipTargets();
 
 // What was flipped, and on what.
@@ -27,11 +27,6 @@ std::string ParityNote(FlipTarget target, unsigned bit);
 
 // One bit flipped on one key and block: the bits that differ after each round, with bars.
 std::string SpreadText(const AvalancheSetting& setting, const BitSpread& spread);
-// {"flip", "bit", "rounds": [16 counts], "output_distance"}
-nlohmann::ordered_json SpreadJson(const AvalancheSetting& setting, const BitSpread& spread);
 
 // Mean, least and most bits that differ after each round, over every run.
 std::string TalliesText(const AvalancheSetting& setting, const FlipTallies& tallies);
-// {"flip", "rounds": [{"mean", "min", "max"} x 16], "output", and "bit" for one bit, "samples" and
-// "seed" for samples}
-nlohmann::ordered_json TalliesJson(const AvalancheSetting& setting, const FlipTallies& tallies);

@@ -2,7 +2,6 @@
 // block, round by round, under the rotation table in force.
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/commands.h"
@@ -14,6 +13,7 @@
 #include "cli/text_encoding.h"
 #include "cli/usage_error.h"
 #include "lessons/complement.h"
+#include "lessons/json/lesson_json.h"
 
 namespace {
 
@@ -68,15 +68,7 @@ int RunComplementCommand(const ComplementOptions& options, const CommonOptions& 
   const BlockBytes block = ReadBlock(options.input, common);
   const ComplementRun run = RunComplement(key, block, common.Rotations());
   if (common.json) {
-    nlohmann::ordered_json rounds = nlohmann::ordered_json::array();
-    for (const bool complemented : run.roundComplemented) rounds.push_back(complemented);
-    WriteJson({{"key", Hex(run.first.key)},
-               {"input", Hex(run.first.input)},
-               {"output", Hex(run.first.output)},
-               {"complement_output", Hex(run.second.output)},
-               {"holds", run.holds},
-               {"xor", Hex(run.difference)},
-               {"rounds_complemented", rounds}});
+    WriteJson(ComplementJson(run));
   } else {
     std::cout << ConsoleText(ComplementText(run));
   }

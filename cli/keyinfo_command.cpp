@@ -2,7 +2,6 @@
 // distinct round keys under the rotation table in force.
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/commands.h"
@@ -12,6 +11,7 @@
 #include "cli/standard_streams.h"
 #include "cli/text_encoding.h"
 #include "cli/usage_error.h"
+#include "lessons/json/lesson_json.h"
 #include "lessons/key_facts.h"
 
 namespace {
@@ -20,31 +20,10 @@ struct KeyInfoOptions {
   bool list = false;
 };
 
-nlohmann::ordered_json RotationsJson(const RotationTable& rotations) {
-  nlohmann::ordered_json table = nlohmann::ordered_json::array();
-  for (const unsigned char rotation : rotations) table.push_back(unsigned{rotation});
-  return table;
-}
-
 std::string RotationText(const RotationTable& rotations) {
   std::string text;
   for (const unsigned char rotation : rotations) text += ' ' + std::to_string(rotation);
   return text;
-}
-
-nlohmann::ordered_json FactsJson(const KeyFacts& facts) {
-  nlohmann::ordered_json roundKeys = nlohmann::ordered_json::array();
-  for (const RoundKey& key : facts.roundKeys) roundKeys.push_back(BitsHex(key.data(), 48));
-  return {{"key", Hex(facts.key)},
-          {"parity_ok", facts.parityOk},
-          {"effective", BitsHex(facts.effective.data(), 56)},
-          {"odd_parity_key", Hex(facts.oddParityKey)},
-          {"round_keys", roundKeys},
-          {"distinct_round_keys", facts.distinctRoundKeys},
-          {"weak", facts.weak},
-          {"semi_weak_partner", facts.semiWeakPartner
-                                    ? nlohmann::ordered_json(Hex(*facts.semiWeakPartner))
-                                    : nlohmann::ordered_json(nullptr)}};
 }
 
 std::string YesNo(bool yes) { return yes ? Say("yes", "是") : Say("no", "否"); }
@@ -105,9 +84,7 @@ int RunKeyInfo(const KeyInfoOptions& options, const CommonOptions& common) {
     }
     const std::vector<KeyFacts> keys = KeysWithFewRoundKeys(rotations);
     if (common.json) {
-      nlohmann::ordered_json list = nlohmann::ordered_json::array();
-      for (const KeyFacts& facts : keys) list.push_back(FactsJson(facts));
-      WriteJson({{"schedule", RotationsJson(rotations)}, {"keys", list}});
+      WriteJson(KeyListJson(rotations, keys));
     } else {
       std::cout << ConsoleText(ListText(keys, rotations));
     }
@@ -115,7 +92,7 @@ int RunKeyInfo(const KeyInfoOptions& options, const CommonOptions& common) {
   }
   const KeyFacts facts = FactsOf(common.Key(), rotations);
   if (common.json) {
-    WriteJson(FactsJson(facts));
+    WriteJson(KeyFactsJson(facts));
   } else {
     std::cout << ConsoleText(FactsText(facts, rotations));
   }

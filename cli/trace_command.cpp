@@ -11,6 +11,7 @@
 #include "cli/standard_streams.h"
 #include "cli/trace_report.h"
 #include "cli/usage_error.h"
+#include "lessons/json/lesson_json.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "cli/trace_report.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/language.h"
@@ -101,30 +100,4 @@ std::string TraceTable(const BlockTrace& trace) {
   Line(out, "R16L16", trace.preoutput, 8);
   out << Say("Output ", "输出 ") << Hex(trace.output) << '\n';
   return out.str();
-}
-
-nlohmann::ordered_json TraceJson(const BlockTrace& trace) {
-  const auto bits = [](const auto& array) {
-    return BitString(array.data(), static_cast<unsigned>(array.size()));
-  };
-  nlohmann::ordered_json rounds = nlohmann::ordered_json::array();
-  for (const RoundTrace& round : trace.rounds) {
-    const KeyScheduleStep& step = trace.schedule[round.key];
-    rounds.push_back({{"C", bits(step.c)},
-                      {"D", bits(step.d)},
-                      {"K", bits(step.k)},
-                      {"E", bits(round.e)},
-                      {"EK", bits(round.ek)},
-                      {"S", bits(round.s)},
-                      {"F", bits(round.f)},
-                      {"L", bits(round.l)},
-                      {"R", bits(round.r)}});
-  }
-  nlohmann::ordered_json schedule = nlohmann::ordered_json::array();
-  for (const unsigned char rotation : trace.rotations) schedule.push_back(unsigned{rotation});
-  return {{"key", Hex(trace.key)},      {"input", Hex(trace.input)},
-          {"decrypt", trace.decrypt},   {"schedule", schedule},
-          {"pc1", bits(trace.pc1)},     {"ip", bits(trace.ip)},
-          {"rounds", rounds},           {"preoutput", bits(trace.preoutput)},
-          {"output", Hex(trace.output)}};
 }
