@@ -3,27 +3,37 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli/attack_fields.h"
 #include "cli/language.h"
 #include "lessons/attacks/des_words.h"
 #include "search/key_space.h"
 
 namespace {
 
-constexpr std::size_t kCountersShown = 3;
-
-std::string Hex32(std::uint32_t value) {
-  char text[9];
-  std::snprintf(text, sizeof text, "%08X", value);
-  return text;
-}
-
-std::string Hex48(std::uint64_t value) {
-  char text[13];
-  std::snprintf(text, sizeof text, "%012llX", static_cast<unsigned long long>(value));
-  return text;
+// One line for each guess the search took (the bits it fixed, as `fixed` names them, the key bits
+// left open and the keys searched), then the key found or what was searched for none, and the
+// time.
+template <typename Result, typename Fixed>
+void SearchText(std::ostringstream& out, const Result& result, const Fixed& fixed) {
+  for (const auto& guess : result.guesses) {
+    out << fixed(guess) << Say("): ", "）：") << guess.openBits
+        << Say(" key bits open, ", " 个密钥位未知，") << guess.searched
+        << Say(" keys searched, ", " 个密钥已搜索，")
+        << (guess.found ? Say("the key found", "找到密钥") : Say("no key", "无密钥")) << '\n';
+  }
+  if (result.key) {
+    out << Say("Key found: ", "找到密钥：") << KeyHex(*result.key)
+        << Say(" (odd parity), checked on the texts.", "（奇校验），已在这些文本上验证。") << '\n';
+  } else {
+    out << Say("No key found: ", "未找到密钥：") << result.guesses.size()
+        << Say(" guesses of the counted bits searched, ", " 个计数位的猜测已搜索，")
+        << result.keysSearched << Say(" keys in all.", " 个密钥。") << '\n';
+  }
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.3f", result.seconds);
+  out << Say("Time: ", "用时：") << seconds << " s\n";
 }
 
 // "1/5.33 (2^-2.42)", "1/10486 (2^-13.36)"
@@ -35,8 +45,6 @@ std::string ProbabilityText(double p) {
   return text;
 }
 
-std::string BoxName(unsigned box) { return "S" + std::to_string(box + 1); }
-
 // The active S-boxes of one round: S2 08 -> A (16/64).
 std::string ActiveBoxes(const RoundDifference& round) {
   std::string text;
@@ -47,27 +55,6 @@ std::string ActiveBoxes(const RoundDifference& round) {
     std::snprintf(entry, sizeof entry, "  %s %02X -> %X", BoxName(box).c_str(), dx,
                   BoxOutputBeforeP(round.out, box));
     text += entry;
-  }
-  return text;
-}
-
-std::vector<std::pair<unsigned, unsigned>> MostCounted(const std::array<unsigned, 64>& counters) {
-  std::vector<std::pair<unsigned, unsigned>> values;
-  for (unsigned v = 0; v < 64; ++v) values.emplace_back(v, counters[v]);
-  std::stable_sort(values.begin(), values.end(),
-                   [](const auto& a, const auto& b) { return a.second > b.second; });
-  values.resize(kCountersShown);
-  return values;
-}
-
-// A candidate's six bits a box, as two hexadecimal digits a box.
-std::string CandidateText(const CharacteristicRun& run, std::uint64_t bits) {
-  std::string text;
-  for (std::size_t k = 0; k < run.boxes.size(); ++k) {
-    char value[8];
-    const unsigned shift = 6 * static_cast<unsigned>(run.boxes.size() - 1 - k);
-    std::snprintf(value, sizeof value, " %02X", static_cast<unsigned>(bits >> shift & 63));
-    text += value;
   }
   return text;
 }
@@ -148,75 +135,11 @@ std::string DifferentialText(const DifferentialResult& result) {
              "计数得到的轮密钥位按当前移位表经密钥编排对应到密钥位；其余的位由位切片搜索在 " + r +
                  " 轮 DES 上穷举。")
       << '\n';
-  for (const DifferentialGuess& guess : result.guesses) {
-    out << Say("  K" + r + " bits ", "  K" + r + " 位 ") << Hex48(guess.roundKeyBits)
-        << Say(" (mask ", "（掩码 ") << Hex48(guess.roundKeyMask) << Say("): ", "）：")
-        << guess.openBits << Say(" key bits open, ", " 个密钥位未知，") << guess.searched
-        << Say(" keys searched, ", " 个密钥已搜索，")
-        << (guess.found ? Say("the key found", "找到密钥") : Say("no key", "无密钥")) << '\n';
-  }
-  if (result.key) {
-    out << Say("Key found: ", "找到密钥：") << KeyHex(*result.key)
-        << Say(" (odd parity), checked on the texts.", "（奇校验），已在这些文本上验证。") << '\n';
-  } else {
-    out << Say("No key found: ", "未找到密钥：") << result.guesses.size()
-        << Say(" guesses of the counted bits searched, ", " 个计数位的猜测已搜索，")
-        << result.keysSearched << Say(" keys in all.", " 个密钥。") << '\n';
-  }
-  char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.3f", result.seconds);
-  out << Say("Time: ", "用时：") << seconds << " s\n";
+  SearchText(out, result, [&r](const DifferentialGuess& guess) {
+    return Say("  K" + r + " bits ", "  K" + r + " 位 ") + Hex48(guess.roundKeyBits) +
+           Say(" (mask ", "（掩码 ") + Hex48(guess.roundKeyMask);
+  });
   return out.str();
-}
-
-nlohmann::ordered_json DifferentialJson(const DifferentialResult& result) {
-  nlohmann::ordered_json characteristics = nlohmann::ordered_json::array();
-  for (const CharacteristicRun& run : result.runs) {
-    const Characteristic& c = run.characteristic;
-    nlohmann::ordered_json rounds = nlohmann::ordered_json::array();
-    for (const RoundDifference& r : c.rounds)
-      rounds.push_back(
-          {{"in", Hex32(r.in)}, {"out", Hex32(r.out)}, {"probability", r.probability}});
-    nlohmann::ordered_json counters = nlohmann::ordered_json::array();
-    for (std::size_t k = 0; k < run.boxes.size(); ++k) {
-      nlohmann::ordered_json best = nlohmann::ordered_json::array();
-      for (const auto& [value, count] : MostCounted(run.counters[k]))
-        best.push_back({{"value", value}, {"count", count}});
-      counters.push_back({{"box", run.boxes[k] + 1}, {"best", best}});
-    }
-    nlohmann::ordered_json candidates = nlohmann::ordered_json::array();
-    for (const SubkeyCandidate& candidate : run.best)
-      candidates.push_back({{"values", CandidateText(run, candidate.bits).substr(1)},
-                            {"pairs", candidate.pairs},
-                            {"score", candidate.score}});
-    nlohmann::ordered_json boxes = nlohmann::ordered_json::array();
-    for (const unsigned box : run.boxes) boxes.push_back(box + 1);
-    characteristics.push_back({{"plaintext_xor", Hex32(c.left0) + Hex32(c.right0)},
-                               {"probability", c.probability},
-                               {"rounds", rounds},
-                               {"end_xor", Hex32(c.leftEnd) + Hex32(c.rightEnd)},
-                               {"boxes", boxes},
-                               {"pairs", run.pairs},
-                               {"kept", run.kept},
-                               {"right_pairs", run.rightPairs},
-                               {"counters", counters},
-                               {"candidates", candidates}});
-  }
-  nlohmann::ordered_json guesses = nlohmann::ordered_json::array();
-  for (const DifferentialGuess& guess : result.guesses)
-    guesses.push_back({{"round_key_mask", Hex48(guess.roundKeyMask)},
-                       {"round_key_bits", Hex48(guess.roundKeyBits)},
-                       {"open_bits", guess.openBits},
-                       {"searched", guess.searched},
-                       {"found", guess.found}});
-  return {{"attack", "differential"},
-          {"rounds", result.rounds},
-          {"texts", result.texts},
-          {"key", result.key ? nlohmann::ordered_json(KeyHex(*result.key)) : nullptr},
-          {"characteristics", characteristics},
-          {"guesses", guesses},
-          {"keys_searched", result.keysSearched},
-          {"seconds", result.seconds}};
 }
 
 namespace {
@@ -322,79 +245,9 @@ std::string LinearText(const LinearResult& result) {
              "猜测的轮密钥位按当前移位表经密钥编排对应到密钥位；其余的位由位切片搜索在 " + r +
                  " 轮 DES 上穷举。")
       << '\n';
-  for (const LinearGuess& guess : result.guesses) {
-    out << Say("  key bits ", "  密钥位 ") << KeyHex(guess.keyBits) << Say(" (mask ", "（掩码 ")
-        << KeyHex(guess.keyMask) << Say("): ", "）：") << guess.openBits
-        << Say(" key bits open, ", " 个密钥位未知，") << guess.searched
-        << Say(" keys searched, ", " 个密钥已搜索，")
-        << (guess.found ? Say("the key found", "找到密钥") : Say("no key", "无密钥")) << '\n';
-  }
-  if (result.key) {
-    out << Say("Key found: ", "找到密钥：") << KeyHex(*result.key)
-        << Say(" (odd parity), checked on the texts.", "（奇校验），已在这些文本上验证。") << '\n';
-  } else {
-    out << Say("No key found: ", "未找到密钥：") << result.guesses.size()
-        << Say(" guesses of the counted bits searched, ", " 个计数位的猜测已搜索，")
-        << result.keysSearched << Say(" keys in all.", " 个密钥。") << '\n';
-  }
-  char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.3f", result.seconds);
-  out << Say("Time: ", "用时：") << seconds << " s\n";
+  SearchText(out, result, [](const LinearGuess& guess) {
+    return Say("  key bits ", "  密钥位 ") + KeyHex(guess.keyBits) + Say(" (mask ", "（掩码 ") +
+           KeyHex(guess.keyMask);
+  });
   return out.str();
-}
-
-nlohmann::ordered_json LinearJson(const LinearResult& result) {
-  const auto approximation = [](const Approximation& a) {
-    nlohmann::ordered_json rounds = nlohmann::ordered_json::array();
-    for (const RoundApproximation& r : a.rounds) {
-      rounds.push_back({{"box", r.box < kBoxes ? nlohmann::ordered_json(r.box + 1) : nullptr},
-                        {"input_mask", Hex32(r.alpha)},
-                        {"output_mask", Hex32(r.beta)},
-                        {"bias", r.bias}});
-    }
-    return nlohmann::ordered_json{{"rounds", rounds},
-                                  {"plaintext_mask", Hex32(a.inLeft) + Hex32(a.inRight)},
-                                  {"ciphertext_mask", Hex32(a.outLeft) + Hex32(a.outRight)},
-                                  {"bias", a.bias}};
-  };
-  nlohmann::ordered_json two = nlohmann::ordered_json::array();
-  for (const LinearDirection& d : result.directions) {
-    nlohmann::ordered_json candidates = nlohmann::ordered_json::array();
-    for (const GuessCounter& g : d.best)
-      candidates.push_back({{"first", g.first},
-                            {"last", g.last},
-                            {"holding", g.holding},
-                            {"deviation", g.deviation},
-                            {"parity", g.parity}});
-    two.push_back(
-        {{"direction", d.backwards ? "backwards" : "forwards"},
-         {"approximation", approximation(d.approximation)},
-         {"first_round", d.firstRound},
-         {"first_box", d.firstBox < kBoxes ? nlohmann::ordered_json(d.firstBox + 1) : nullptr},
-         {"last_round", d.lastRound},
-         {"last_box", d.lastBox < kBoxes ? nlohmann::ordered_json(d.lastBox + 1) : nullptr},
-         {"key_parity_mask", KeyHex(d.keyMask)},
-         {"candidates", candidates}});
-  }
-  nlohmann::ordered_json guesses = nlohmann::ordered_json::array();
-  for (const LinearGuess& guess : result.guesses)
-    guesses.push_back({{"key_mask", KeyHex(guess.keyMask)},
-                       {"key_bits", KeyHex(guess.keyBits)},
-                       {"open_bits", guess.openBits},
-                       {"searched", guess.searched},
-                       {"found", guess.found}});
-  const ParityReading& one = result.algorithm1;
-  return {{"attack", "linear"},
-          {"rounds", result.rounds},
-          {"texts", result.texts},
-          {"key", result.key ? nlohmann::ordered_json(KeyHex(*result.key)) : nullptr},
-          {"algorithm1",
-           {{"approximation", approximation(one.approximation)},
-            {"key_parity_mask", KeyHex(one.keyMask)},
-            {"parity", one.parity},
-            {"holding", one.holding}}},
-          {"algorithm2", two},
-          {"guesses", guesses},
-          {"keys_searched", result.keysSearched},
-          {"seconds", result.seconds}};
 }

@@ -12,6 +12,7 @@
 
 #include "engine/des_facts.h"
 #include "lessons/attacks/characteristics.h"
+#include "lessons/attacks/lesson_texts.h"
 #include "tests/support/bytes.h"
 #include "tests/support/fips_des.h"
 #include "tests/support/seeded_random.h"
@@ -86,6 +87,39 @@ TEST_P(Differential, FindsTheWholeKeyUnderEveryTable) {
     }
   }
   EXPECT_GE(found, least) << random_.Replay();
+}
+
+// The lesson's texts are the plan enciphered by R-round DES, and the counters alone (which the page
+// shows as the texts grow) are the attack's own.
+TEST_P(Differential, LessonTextsAndCountersAloneAreTheAttacks) {
+  const unsigned rounds = GetParam();
+  SKIP_EIGHT_ROUNDS_UNOPTIMISED(rounds);
+  for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
+    const Block key = random_.NextBlock();
+    const std::uint64_t seed = random_.NextBlock()[0];
+    const KnownTexts texts = ChosenLessonTexts(NumberOf(key), rounds, seed, table.schedule);
+    const KnownTexts expected = Enciphered(rounds, key, table.schedule, seed);
+    const std::string where =
+        std::string(table.name) + ", key " + Hex(key) + "; " + random_.Replay();
+    ASSERT_EQ(texts.size(), expected.size()) << where;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      ASSERT_EQ(texts[i].plain, expected[i].plain) << where << ", text " << i;
+      ASSERT_EQ(texts[i].cipher, expected[i].cipher) << where << ", text " << i;
+    }
+    const DifferentialResult attack = DifferentialAttack(rounds, texts, table.schedule);
+    const DifferentialResult counted = DifferentialCounters(rounds, texts);
+    EXPECT_FALSE(counted.key.has_value()) << where;
+    EXPECT_TRUE(counted.guesses.empty()) << where;
+    ASSERT_EQ(counted.runs.size(), attack.runs.size()) << where;
+    for (std::size_t r = 0; r < attack.runs.size(); ++r) {
+      EXPECT_EQ(counted.runs[r].pairs, attack.runs[r].pairs) << where;
+      EXPECT_EQ(counted.runs[r].kept, attack.runs[r].kept) << where;
+      EXPECT_EQ(counted.runs[r].counters, attack.runs[r].counters) << where;
+      ASSERT_EQ(counted.runs[r].best.size(), attack.runs[r].best.size()) << where;
+      for (std::size_t c = 0; c < attack.runs[r].best.size(); ++c)
+        EXPECT_EQ(counted.runs[r].best[c].bits, attack.runs[r].best[c].bits) << where;
+    }
+  }
 }
 
 TEST_P(Differential, TextsWithNoKeyBehindThemGiveNone) {
