@@ -106,6 +106,16 @@ TEST_P(Differential, LessonTextsAndCountersAloneAreTheAttacks) {
       ASSERT_EQ(texts[i].plain, expected[i].plain) << where << ", text " << i;
       ASSERT_EQ(texts[i].cipher, expected[i].cipher) << where << ", text " << i;
     }
+    const unsigned structures = DifferentialStructures(rounds);
+    EXPECT_EQ(FirstStructures(rounds, texts, structures).size(), texts.size()) << where;
+    const KnownTexts half = FirstStructures(rounds, texts, structures / 2);
+    ASSERT_EQ(half.size(), texts.size() / 2) << where;
+    // Each characteristic's part of the plan is cut at its middle: the second part starts
+    // where the full plan's second part does.
+    const std::size_t parts = CharacteristicsFor(rounds).size();
+    for (std::size_t k = 0; k < parts; ++k)
+      EXPECT_EQ(half[k * half.size() / parts].plain, texts[k * texts.size() / parts].plain)
+          << where << ", part " << k;
     const DifferentialResult attack = DifferentialAttack(rounds, texts, table.schedule);
     const DifferentialResult counted = DifferentialCounters(rounds, texts);
     EXPECT_FALSE(counted.key.has_value()) << where;
