@@ -35,12 +35,7 @@ const Choices<FlipTarget>& FlipTargets() {
 
 std::string ParityNote(FlipTarget target, unsigned bit) {
   if (target != FlipTarget::Key || !IsParityBit(bit)) return {};
-  const std::string number = std::to_string(bit);
-  return Say(
-      "Bit " + number +
-          " is a parity bit of its byte: PC-1 leaves it out, so the round "
-          "keys, every round and the ciphertext stay the same.",
-      "第 " + number + " 位是其字节的奇偶校验位：PC-1 不取它，所以轮密钥、每一轮和密文都不变。");
+  return Say(kAvalancheParityBit, {std::to_string(bit)});
 }
 
 std::string SpreadText(const AvalancheSetting& setting, const BitSpread& spread) {

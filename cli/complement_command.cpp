@@ -47,19 +47,7 @@ std::string ComplementText(const ComplementRun& run) {
        Say(std::to_string(rounds) + " of 16 (L_i and R_i complements, the same S-box inputs)",
            std::to_string(rounds) + " / 16（L_i 与 R_i 互为反码，S 盒输入相同）"));
   line(Say("The property holds", "互补性质成立"), run.holds ? Say("yes", "是") : Say("no", "否"));
-  out << Say("Why, under every rotation table: the key schedule only chooses key bits (PC-1, the\n"
-             "rotations, PC-2), so each round key of the complemented key is the complement of "
-             "the\n"
-             "round key; E only chooses bits, so E(~R) XOR ~K = E(R) XOR K, and the S-boxes see\n"
-             "the same inputs; then ~L XOR f = ~(L XOR f), round after round. The rotation table\n"
-             "decides which key bit each round key bit is, never whether it is one, so the\n"
-             "reversed and swapped tables keep the property too.",
-             "为什么在任何移位表下都成立：密钥编排只是选取密钥位（PC-1、循环移位、PC-2），\n"
-             "所以取反密钥的每个轮密钥都是原轮密钥的反码；E 也只是选取位，所以\n"
-             "E(~R) XOR ~K = E(R) XOR K，S 盒看到的输入相同；于是 ~L XOR f = ~(L XOR f)，\n"
-             "一轮接一轮。移位表只决定轮密钥的每一位是哪个密钥位，而不改变它是密钥位这一点，\n"
-             "所以逆序表和交换表下性质同样成立。")
-      << '\n';
+  out << Say(kComplementWhy) << '\n';
   return out.str();
 }
 

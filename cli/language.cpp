@@ -17,6 +17,10 @@ std::string Say(const std::string& english, const std::string& chinese) {
   return runLanguage == Language::Chinese ? chinese : english;
 }
 
+std::string Say(const LessonText& text, const std::vector<std::string>& values) {
+  return FillIn(Say(text.english, text.chinese), values);
+}
+
 const Choices<Language>& Languages() {
   static const Choices<Language> languages = {{"zh", Language::Chinese}, {"en", Language::English}};
   return languages;

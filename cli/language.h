@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/choices.h"
+#include "lessons/lesson_texts.h"
 
 enum class Language { English, Chinese };
 
@@ -14,6 +15,8 @@ void SetLanguage(Language language);
 // The text in the language of the run: both are given at every place a text is written, so a
 // translation sits next to the text it translates.
 std::string Say(const std::string& english, const std::string& chinese);
+// A sentence of the lessons' table in the language of the run, its places filled with values.
+std::string Say(const LessonText& text, const std::vector<std::string>& values = {});
 
 // "zh" and "en" as --lang takes them.
 const Choices<Language>& Languages();

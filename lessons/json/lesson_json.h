@@ -54,3 +54,8 @@ nlohmann::ordered_json ComplementJson(const ComplementRun& run);
 // {"found": [[first key, second key], ...] in odd-parity form, "forward", "backward",
 // "table_entries", "brute_force", "table_bytes", "matches", "rejected"}
 nlohmann::ordered_json MeetJson(const MeetResult& result);
+
+// The lessons' sentences (lessons/lesson_texts.h) as the page shows them: {name: {"en", "zh"}},
+// each line break of the command-line program's text joined, by a space unless it falls between
+// two characters outside ASCII (two Chinese characters, or one and a full-width mark).
+nlohmann::ordered_json LessonTextsJson();
