@@ -4,7 +4,8 @@ code_pages/code_page_936.txt, against Windows' own, as Wine ships it (/usr/share
 package wine64), code by code: the character of every single byte and of every double-byte code,
 and the bytes of every character that has a form (Windows' WideCharToMultiByte with
 WC_NO_BEST_FIT_CHARS: a character whose code decodes back to it). The page's table is made in
-Debian's chromium, headless, by the page's own code_page.js; the command-line program's bytes are
+Debian's chromium, headless, by the page's own code_page.js, bundled with what it imports by the
+page's esbuild (web/node_modules, see need_node_modules); the command-line program's bytes are
 those that `morrowgate-cli --encoding gbk encrypt --json` reads from every such character. Prints
 each difference and exits 1 if there is one.
 
@@ -19,9 +20,11 @@ import sys
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SCRIPTS = ROOT / "web" / "page" / "scripts"
-sys.path.insert(0, str(ROOT / "web"))
-from build_page import code_page_936_script  # noqa: E402
+WEB = ROOT / "web"
+ESBUILD = WEB / "node_modules" / ".bin" / "esbuild"
+# The page's code_page.js, which shows the tables it makes.
+TABLES_SCRIPT = ("import { codePages } from './page/scripts/code_page.js';\n"
+                 "document.getElementById('out').textContent = JSON.stringify(codePages.tables());\n")
 
 DEFAULT_NLS = "/usr/share/wine/nls/c_936.nls"
 
@@ -62,10 +65,11 @@ def windows_tables(path):
 
 def page_tables():
     """The page's {code: character} and {character: code}, made in chromium."""
-    scripts = "".join([(SCRIPTS / "say.js").read_text(encoding="utf-8"), code_page_936_script(),
-                       (SCRIPTS / "code_page.js").read_text(encoding="utf-8")])
-    page = ("<!doctype html><meta charset='utf-8'><pre id='out'></pre><script>" + scripts +
-            "document.getElementById('out').textContent = JSON.stringify(MG.codePages.tables());"
+    script = subprocess.run(
+        [str(ESBUILD), "--bundle", "--format=iife", "--charset=utf8", "--loader:.txt=text"],
+        input=TABLES_SCRIPT, cwd=WEB, check=True, capture_output=True, text=True,
+        encoding="utf-8").stdout.replace("</script", "<\\/script")
+    page = ("<!doctype html><meta charset='utf-8'><pre id='out'></pre><script>" + script +
             "</script>")
     with tempfile.TemporaryDirectory() as folder:
         file = pathlib.Path(folder) / "table.html"

@@ -54,7 +54,7 @@ unpacked_release_runs() {
   # The page's tests judge it by the native programs; the driver waits for the main window.
   native_build morrowgate-cli fips_trace
   build_for_windows x86_64 build/windows window_driver
-  (cd web && npm ci --no-audit --no-fund)
+  need_node_modules
   source scripts/wine_env.sh
   MORROWGATE_OWN_DISPLAY=1 start_wine_session "$root/build/unpacked" Default
   local bits folder

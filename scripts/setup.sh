@@ -2,6 +2,7 @@
 # Installs the Debian packages that the build and the tests need, and the zh_CN.UTF-8 locale under
 # which Wine runs the program in code page 936. Only what is missing is installed.
 # Usage: source scripts/setup.sh; need_packages native|run|test|browser|web|slurm|release
+#        need_node_modules (the page's tools from npm, see below)
 # A package named NAME:i386 (Wine's 32-bit loader) first adds the i386 architecture to dpkg.
 
 run_packages=(cmake g++ make g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 xvfb x11-utils
@@ -17,8 +18,10 @@ test_packages=("${run_packages[@]}" "${native_packages[@]}" "${release_packages[
   libclang-rt-dev wine32:i386 unzip)
 # The browser tests' Chromium, and a font for the page's Chinese texts in its screenshots.
 browser_packages=(chromium fonts-wqy-microhei)
-# The page's build: emscripten for the module, the JSON library's headers, Python for the one file.
+# The page's build: emscripten for the modules, the JSON library's headers, Python to serve it.
 web_packages=(emscripten nlohmann-json3-dev python3)
+# npm (with Node.js) for the page's tools, where the machine has no npm of its own.
+npm_packages=(npm)
 # A one-machine Slurm cluster for the search's batch stage (which uses Python to read JSON).
 slurm_packages=(slurm-wlm munge python3)
 
@@ -55,4 +58,15 @@ need_chinese_locale() {
   sed -i 's/^# *zh_CN.UTF-8/zh_CN.UTF-8/' /etc/locale.gen
   grep -q '^zh_CN.UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' >>/etc/locale.gen
   locale-gen >/dev/null
+}
+
+# The page's tools at the versions of web/package-lock.json: esbuild, which bundles the page, and
+# the browser tests' playwright-core and axe-core. Installed with npm ci into web/node_modules
+# when it is missing or older than the lock file (npm ci writes node_modules/.package-lock.json).
+need_node_modules() {
+  command -v npm >/dev/null || need_packages npm
+  local web
+  web="$(dirname "${BASH_SOURCE[0]}")/../web"
+  [[ "$web/node_modules/.package-lock.json" -nt "$web/package-lock.json" ]] ||
+    (cd "$web" && npm ci --no-audit --no-fund)
 }

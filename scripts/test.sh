@@ -185,22 +185,19 @@ end_to_end_tests() {
 # native command-line program encodes, against Windows' own table as Wine ships it.
 code_page_table() {
   need_packages browser
+  need_node_modules
   native_build morrowgate-cli
   python3 code_pages/check_code_page_936.py --cli build/native/cli/morrowgate-cli
 }
 
 # The page in Debian's chromium, driven from Node by playwright-core at the version of
 # web/package-lock.json; its answers are judged by the native command-line program and by the test
-# kit's DES (fips_trace, fips_tables). Needs Node.js 20 or later with npm on PATH.
+# kit's DES (fips_trace, fips_tables). Node's test runner wants Node.js 20 or later.
 browser_tests() {
   need_packages browser
-  command -v npm >/dev/null || {
-    echo "The browser tests need Node.js 20 or later with npm on PATH" >&2
-    return 1
-  }
   native_build morrowgate-cli fips_trace fips_tables
   bash scripts/web.sh --build
-  (cd web && npm ci --no-audit --no-fund && npm test)
+  (cd web && npm test)
 }
 
 wasm_kernels() {

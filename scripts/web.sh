@@ -40,10 +40,10 @@ build_module() {
 
 source scripts/setup.sh
 need_packages web
+need_node_modules
 build_module
 bash web/search/build_search.sh build/web
-python3 web/build_page.py build/web/morrowgate_module.js build/web/morrowgate.html.new \
-  build/web/search_view.js
+node web/build_page.mjs build/web build/web/morrowgate.html.new
 mv build/web/morrowgate.html.new build/web/morrowgate.html
 echo "Wrote $root/build/web/morrowgate.html ($(stat -c %s build/web/morrowgate.html) bytes)"
 $build_only && exit 0

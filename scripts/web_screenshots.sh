@@ -11,6 +11,6 @@ hold_build_folder "$@"
 source scripts/setup.sh
 need_packages browser
 bash scripts/web.sh --build
+need_node_modules
 cd web
-npm ci --no-audit --no-fund
 npm run screenshots

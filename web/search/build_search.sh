@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# Builds the page's key search into OUT/search_view.js, one script for the page: the search
-# module (search_module.cpp with the key spaces and the search's circuit, built by Debian's emcc)
-# for the page's own thread, the sources of the two workers as texts (the module on 128-bit SIMD
-# words, and on 64-bit words for a browser without SIMD, each followed by search_pattern.js and
-# search_worker.js; a page opened from the disk can make a worker only from such a text), and the
-# view's scripts and styles.
+# Builds the page's key search module (search_module.cpp with the key spaces and the search's
+# circuit) with Debian's emcc twice: OUT/search_module_simd128.js on 128-bit SIMD words and
+# OUT/search_module_words64.js on 64-bit words, for a browser without SIMD and for the page's own
+# thread. web/build_page.mjs bundles them into the page and its workers.
 # Usage: bash web/search/build_search.sh OUT
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -36,25 +34,3 @@ build_search_module() {
 build_search_module simd128 -msimd128
 build_search_module words64
 
-python3 - "$out" <<'PYTHON'
-import json, pathlib, sys
-out = pathlib.Path(sys.argv[1])
-here = pathlib.Path("web/search")
-worker = "\n".join((here / name).read_text(encoding="utf-8")
-                   for name in ("search_pattern.js", "search_worker.js"))
-def module(words):
-    return (out / f"search_module_{words}.js").read_text(encoding="utf-8")
-def text(source):
-    return json.dumps(source).replace("</", "<\\/")
-sources = {words: module(words) + "\n" + worker for words in ("simd128", "words64")}
-parts = [
-    "// Written by web/search/build_search.sh; do not edit.",
-    module("words64"),
-    "window.MG = window.MG || {};",
-    "MG.searchWorkerSources = {" +
-    ", ".join(f"{words}: {text(source)}" for words, source in sources.items()) + "};",
-    "MG.searchStyles = " + text((here / "search.css").read_text(encoding="utf-8")) + ";",
-] + [(here / name).read_text(encoding="utf-8")
-     for name in ("search_pattern.js", "search_pool.js", "search_session.js", "view_search.js")]
-(out / "search_view.js").write_text("\n".join(parts), encoding="utf-8")
-PYTHON

@@ -1,54 +1,51 @@
 // A key search's pattern handed to the search module, and the keys it finds read back: the same
 // code in the page, which reads the pattern as it is typed and names the keys found, and in every
-// worker (MG is the window's there, the worker's global here).
+// worker.
 //
 // A pattern is {hex} (16 digits with '?'), or {text, charset, characters}: text and characters
 // are lists of characters, each as its bytes in the search's code page (a string of one character
 // a byte), and charset is a set's name or '' for the characters.
-(function (MG) {
-  'use strict';
 
-  // The module's 64-bit results come as signed BigInts; the search's numbers are unsigned.
-  const unsigned = (value) => BigInt.asUintN(64, value);
+// The module's 64-bit results come as signed BigInts; the search's numbers are unsigned.
+const unsigned = (value) => BigInt.asUintN(64, value);
 
-  // Calls use with a pointer to bytes on the module's heap (a zero byte after them), freed after.
-  function withBytes(module, bytes, use) {
-    const pointer = module._malloc(bytes.length + 1);
-    try {
-      module.HEAPU8.set(bytes, pointer);
-      module.HEAPU8[pointer + bytes.length] = 0;
-      return use(pointer);
-    } finally {
-      module._free(pointer);
-    }
+// Calls use with a pointer to bytes on the module's heap (a zero byte after them), freed after.
+function withBytes(module, bytes, use) {
+  const pointer = module._malloc(bytes.length + 1);
+  try {
+    module.HEAPU8.set(bytes, pointer);
+    module.HEAPU8[pointer + bytes.length] = 0;
+    return use(pointer);
+  } finally {
+    module._free(pointer);
   }
+}
 
-  // Characters one after another, each as the count of its bytes followed by them.
-  const characterList = (characters) =>
-    characters.flatMap((bytes) => [bytes.length, ...Array.from(bytes, (c) => c.charCodeAt(0))]);
+// Characters one after another, each as the count of its bytes followed by them.
+const characterList = (characters) =>
+  characters.flatMap((bytes) => [bytes.length, ...Array.from(bytes, (c) => c.charCodeAt(0))]);
 
-  // Sets the module's space; returns PatternError's kind, 0 for a good pattern.
-  MG.setSearchPattern = function (module, pattern) {
-    if (pattern.hex !== undefined) {
-      return withBytes(module, new TextEncoder().encode(pattern.hex),
-        (hex) => module._search_set_key_pattern(hex));
-    }
-    return withBytes(module, characterList(pattern.text), (text) =>
-      withBytes(module, new TextEncoder().encode(pattern.charset), (charset) =>
-        withBytes(module, characterList(pattern.characters), (characters) =>
-          module._search_set_text_pattern(text, charset, characters))));
-  };
+// Sets the module's space; returns PatternError's kind, 0 for a good pattern.
+export function setSearchPattern(module, pattern) {
+  if (pattern.hex !== undefined) {
+    return withBytes(module, new TextEncoder().encode(pattern.hex),
+      (hex) => module._search_set_key_pattern(hex));
+  }
+  return withBytes(module, characterList(pattern.text), (text) =>
+    withBytes(module, new TextEncoder().encode(pattern.charset), (charset) =>
+      withBytes(module, characterList(pattern.characters), (characters) =>
+        module._search_set_text_pattern(text, charset, characters))));
+}
 
-  // Candidate index of the module's space: {index, key (odd parity), text}, text being a text
-  // pattern's key as its bytes ("[01]" for a character that shares its key byte), else null.
-  MG.searchHit = function (module, index, textPattern) {
-    let text = null;
-    if (textPattern) {
-      const pointer = module._search_key_text(index);
-      text = String.fromCharCode(...module.HEAPU8.subarray(pointer, pointer + module._search_text_length()));
-    }
-    return { index, key: unsigned(module._search_key_at(index)), text };
-  };
+// Candidate index of the module's space: {index, key (odd parity), text}, text being a text
+// pattern's key as its bytes ("[01]" for a character that shares its key byte), else null.
+export function searchHit(module, index, textPattern) {
+  let text = null;
+  if (textPattern) {
+    const pointer = module._search_key_text(index);
+    text = String.fromCharCode(...module.HEAPU8.subarray(pointer, pointer + module._search_text_length()));
+  }
+  return { index, key: unsigned(module._search_key_at(index)), text };
+}
 
-  MG.unsignedSearchNumber = unsigned;
-})(self.MG = self.MG || {});
+export const unsignedSearchNumber = unsigned;

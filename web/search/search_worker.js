@@ -1,6 +1,6 @@
-// A worker of the key search. Its script is the search module built with emcc (which defines
-// createSearchModule), search_pattern.js and this file, so that it can be made from a Blob URL:
-// from a page opened as a file a worker can be made from nothing else.
+// A worker of the key search. It is bundled with the search module built with emcc (one build
+// for each word width) and search_pattern.js into one script, which the page makes a worker of
+// from a Blob URL: from a page opened as a file a worker can be made from nothing else.
 //
 // Messages from the page, answered in order:
 //   {type: 'setup', pattern (see search_pattern.js), plain, cipher (BigInt), reverse, swap}
@@ -8,8 +8,8 @@
 //   {type: 'range', begin, end (BigInt)}
 //       -> {type: 'done', begin, end, hits: [{index, key (BigInt), text}]}, after trying every
 //          candidate from begin to end - 1; text is a text pattern's key as its bytes, else null.
-/* global createSearchModule, MG */
-'use strict';
+import createSearchModule from 'search-module';
+import { searchHit, setSearchPattern, unsignedSearchNumber } from './search_pattern.js';
 
 const searchModule = createSearchModule();
 
@@ -18,14 +18,14 @@ let textPattern = false;
 function setUp(module, message) {
   const pattern = message.pattern;
   textPattern = pattern.hex === undefined;
-  const kind = MG.setSearchPattern(module, pattern);
+  const kind = setSearchPattern(module, pattern);
   if (kind !== 0) return {type: 'error', message: `pattern rejected (kind ${kind})`};
   module._search_set_pair(message.plain, message.cipher);
   module._search_set_rules(message.reverse ? 1 : 0, message.swap ? 1 : 0);
   return {
     type: 'ready',
     wordBits: module._search_word_bits(),
-    size: MG.unsignedSearchNumber(module._search_space_size()),
+    size: unsignedSearchNumber(module._search_space_size()),
   };
 }
 
@@ -33,7 +33,7 @@ function searchRange(module, message) {
   const count = module._search_range(message.begin, message.end);
   const hits = [];
   for (let i = 0; i < count; ++i) {
-    hits.push(MG.searchHit(module, MG.unsignedSearchNumber(module._search_hit(i)), textPattern));
+    hits.push(searchHit(module, unsignedSearchNumber(module._search_hit(i)), textPattern));
   }
   return {type: 'done', begin: message.begin, end: message.end, hits};
 }

@@ -5,347 +5,350 @@
 // otherwise). Shows the progress, the speed, the time left and every key found, confirmed by the
 // teaching engine; a search stops and continues from exactly where it stopped; and it compares
 // the speed with the time the whole 2^56 key space takes, here and on special hardware.
-(function (MG) {
-  'use strict';
-  const { say } = MG;
+import { codePages } from '../page/scripts/code_page.js';
+import { el, fieldMessage } from '../page/scripts/dom.js';
+import { say } from '../page/scripts/say.js';
+import { hexProblem } from '../page/scripts/state.js';
+import { hasSimd128 } from './search_pool.js';
+import searchStyles from './search.css';
+import { KeySearch } from './search_session.js';
 
-  // The EFF's DES cracker "Deep Crack" (1998): about 9 x 10^10 keys a second (EFF, "Cracking
-  // DES", 1998), as the README cites it.
-  const kDeepCrackSpeed = 9e10;
-  const kWholeSpace = 2 ** 56;
-  const kCharsets = ['digits', 'lower', 'upper', 'alnum', 'printable'];
+// The EFF's DES cracker "Deep Crack" (1998): about 9 x 10^10 keys a second (EFF, "Cracking
+// DES", 1998), as the README cites it.
+const kDeepCrackSpeed = 9e10;
+const kWholeSpace = 2 ** 56;
+const kCharsets = ['digits', 'lower', 'upper', 'alnum', 'printable'];
 
-  const cores = () => Math.max(1, navigator.hardwareConcurrency || 1);
-  const simd = MG.hasSimd128();
+const cores = () => Math.max(1, navigator.hardwareConcurrency || 1);
+const simd = hasSimd128();
 
-  // What the fields hold, kept while the view is mounted again (a change of language).
-  const form = {
-    plain: '0123456789ABCDEF',
-    cipher: '85E813540F0AB405',
-    kind: 'hex',
-    hex: '1334??????????F1',
-    text: 'pass????',
-    charset: 'lower',
-    characters: '',
-    codePage: 'gbk', // as the panels' boxes take texts
+// What the fields hold, kept while the view is mounted again (a change of language).
+const form = {
+  plain: '0123456789ABCDEF',
+  cipher: '85E813540F0AB405',
+  kind: 'hex',
+  hex: '1334??????????F1',
+  text: 'pass????',
+  charset: 'lower',
+  characters: '',
+  codePage: 'gbk', // as the panels' boxes take texts
 
-    workers: String(cores()),
-    words: simd ? 'simd128' : 'words64',
+  workers: String(cores()),
+  words: simd ? 'simd128' : 'words64',
+};
+
+let session = null;
+let redraw = () => {};
+// For the tests (window.morrowgate): the search with its ranges searched (covered, overlap).
+export const currentKeySearch = () => session;
+
+const superscript = (number) => String(number).replace(/[0-9]/g, (d) => '⁰¹²³⁴⁵⁶⁷⁸⁹'[d]);
+
+// 1.23 × 10⁹
+function scientific(value) {
+  if (!(value > 0)) return '0';
+  const exponent = Math.floor(Math.log10(value));
+  if (exponent < 4) return Math.round(value).toString();
+  const mantissa = (value / 10 ** exponent).toFixed(2);
+  return `${mantissa} × 10${superscript(exponent)}`;
+}
+
+function duration(seconds) {
+  if (!Number.isFinite(seconds)) return '—';
+  const units = [
+    [365.25 * 86400, '年', 'years'], [86400, '天', 'days'], [3600, '小时', 'hours'],
+    [60, '分钟', 'minutes'], [1, '秒', 'seconds'],
+  ];
+  for (const [size, zh, en] of units) {
+    if (seconds >= size || size === 1) {
+      const value = seconds / size;
+      const text = value >= 100 ? scientific(value) : value.toFixed(1);
+      return say(`${text} ${zh}`, `${text} ${en}`);
+    }
+  }
+  return '';
+}
+
+function searchOf(state) {
+  return {
+    kind: form.kind,
+    hex: form.hex,
+    text: form.text,
+    charset: form.charset,
+    characters: form.characters,
+    codePage: form.codePage,
+    plain: form.plain,
+    cipher: form.cipher,
+    reverse: state.reverse,
+    swap: state.swap,
   };
+}
 
-  let session = null;
-  let redraw = () => {};
-  // For the tests: the search with its ranges searched (covered, overlap).
-  MG.currentKeySearch = () => session;
+// The rotation table a search was made under, which its keys are confirmed under.
+function rulesName(search) {
+  return [
+    say('标准移位表', 'the standard rotation table'),
+    say('逆序的移位表', 'the reversed rotation table'),
+    say('前后调换的移位表', 'the rotation table with its halves swapped'),
+    say('逆序且前后调换的移位表', 'the rotation table reversed and its halves swapped'),
+  ][(search.reverse ? 1 : 0) + (search.swap ? 2 : 0)];
+}
 
-  const superscript = (number) => String(number).replace(/[0-9]/g, (d) => '⁰¹²³⁴⁵⁶⁷⁸⁹'[d]);
-
-  // 1.23 × 10⁹
-  function scientific(value) {
-    if (!(value > 0)) return '0';
-    const exponent = Math.floor(Math.log10(value));
-    if (exponent < 4) return Math.round(value).toString();
-    const mantissa = (value / 10 ** exponent).toFixed(2);
-    return `${mantissa} × 10${superscript(exponent)}`;
+// A saved search of the fields as they are: where it goes on from, or that it finished, and the
+// keys it found.
+function savedText(saved, size) {
+  const keys = saved.found.map((key) => key.key).join(', ');
+  const zhKeys = `找到 ${saved.found.length} 个密钥${keys ? `：${keys}` : ''}`;
+  const enKeys = `${saved.found.length} ${saved.found.length === 1 ? 'key' : 'keys'} found${keys ? `: ${keys}` : ''}`;
+  if (saved.position === size) {
+    return say(`这次搜索已经搜索完毕，${zhKeys}。`, `This search was finished before, ${enKeys}.`);
   }
+  return say(
+    `这次搜索已保存：位置 ${saved.position}（此前的候选都已试过），${zhKeys}。“继续”从那里接着搜索。`,
+    `This search is saved at position ${saved.position} (every candidate before it tried), ${enKeys}. Continue goes on from there.`);
+}
 
-  function duration(seconds) {
-    if (!Number.isFinite(seconds)) return '—';
-    const units = [
-      [365.25 * 86400, '年', 'years'], [86400, '天', 'days'], [3600, '小时', 'hours'],
-      [60, '分钟', 'minutes'], [1, '秒', 'seconds'],
-    ];
-    for (const [size, zh, en] of units) {
-      if (seconds >= size || size === 1) {
-        const value = seconds / size;
-        const text = value >= 100 ? scientific(value) : value.toFixed(1);
-        return say(`${text} ${zh}`, `${text} ${en}`);
-      }
+function workerCount() {
+  const count = Number(form.workers);
+  return Number.isInteger(count) && count >= 1 && count <= cores() ? count : null;
+}
+
+export default {
+  id: 'search',
+  title: () => say('密钥搜索', 'Key search'),
+  uses: ['rules'],
+  mount(root, page) {
+    if (!document.getElementById('search-styles')) {
+      document.head.append(el('style', { id: 'search-styles' }, searchStyles));
     }
-    return '';
-  }
-
-  function searchOf(state) {
-    return {
-      kind: form.kind,
-      hex: form.hex,
-      text: form.text,
-      charset: form.charset,
-      characters: form.characters,
-      codePage: form.codePage,
-      plain: form.plain,
-      cipher: form.cipher,
-      reverse: state.reverse,
-      swap: state.swap,
-    };
-  }
-
-  // The rotation table a search was made under, which its keys are confirmed under.
-  function rulesName(search) {
-    return [
-      say('标准移位表', 'the standard rotation table'),
-      say('逆序的移位表', 'the reversed rotation table'),
-      say('前后调换的移位表', 'the rotation table with its halves swapped'),
-      say('逆序且前后调换的移位表', 'the rotation table reversed and its halves swapped'),
-    ][(search.reverse ? 1 : 0) + (search.swap ? 2 : 0)];
-  }
-
-  // A saved search of the fields as they are: where it goes on from, or that it finished, and the
-  // keys it found.
-  function savedText(saved, size) {
-    const keys = saved.found.map((key) => key.key).join(', ');
-    const zhKeys = `找到 ${saved.found.length} 个密钥${keys ? `：${keys}` : ''}`;
-    const enKeys = `${saved.found.length} ${saved.found.length === 1 ? 'key' : 'keys'} found${keys ? `: ${keys}` : ''}`;
-    if (saved.position === size) {
-      return say(`这次搜索已经搜索完毕，${zhKeys}。`, `This search was finished before, ${enKeys}.`);
-    }
-    return say(
-      `这次搜索已保存：位置 ${saved.position}（此前的候选都已试过），${zhKeys}。“继续”从那里接着搜索。`,
-      `This search is saved at position ${saved.position} (every candidate before it tried), ${enKeys}. Continue goes on from there.`);
-  }
-
-  function workerCount() {
-    const count = Number(form.workers);
-    return Number.isInteger(count) && count >= 1 && count <= cores() ? count : null;
-  }
-
-  MG.registerView({
-    id: 'search',
-    title: () => say('密钥搜索', 'Key search'),
-    uses: ['rules'],
-    mount(root, page) {
-      if (!document.getElementById('search-styles')) {
-        document.head.append(MG.el('style', { id: 'search-styles' }, MG.searchStyles));
-      }
-      const ids = {};
-      const field = (name, label, attributes) => {
-        const input = MG.el('input', {
-          id: `search-${name}`, type: 'text', value: form[name], spellcheck: 'false',
-          autocomplete: 'off', ...attributes,
-          oninput: (event) => {
-            // A key text's spaces are characters of the key; elsewhere they are left out.
-            const text = name === 'text' || name === 'characters';
-            form[name] = text ? event.target.value : event.target.value.trim();
-            check();
-          },
-        });
-        ids[name] = input;
-        return MG.el('span', { class: `setting search-${name}-field` },
-          MG.el('label', { for: input.id }, label), input);
-      };
-      const choice = (name, label, options) => {
-        const select = MG.el('select', {
-          id: `search-${name}`,
-          onchange: (event) => {
-            form[name] = event.target.value;
-            check();
-          },
-        }, options.map(([value, text, disabled]) => MG.el('option', {
-          value, selected: form[name] === value, disabled: Boolean(disabled),
-        }, text)));
-        ids[name] = select;
-        return MG.el('span', { class: `setting search-${name}-field` },
-          MG.el('label', { for: select.id }, label), select);
-      };
-
-      const pair = MG.el('fieldset', { class: 'search-group' },
-        MG.el('legend', {}, say('已知明文与密文', 'Known plaintext and ciphertext')),
-        field('plain', say('明文（十六进制）', 'Plaintext (hex)'), { class: 'hex-field', maxlength: 64 }),
-        field('cipher', say('密文（十六进制）', 'Ciphertext (hex)'), { class: 'hex-field', maxlength: 64 }));
-      const patterns = MG.el('fieldset', { class: 'search-group' },
-        MG.el('legend', {}, say('密钥中未知的部分', 'The unknown part of the key')),
-        choice('kind', say('密钥形式', 'Key form'), [
-          ['hex', say('十六进制，? 为未知数字', 'hexadecimal, ? for an unknown digit')],
-          ['text', say('文本，? 为未知字符', 'text, ? for an unknown character')],
-        ]),
-        field('hex', say('密钥模式', 'Key pattern'), { class: 'hex-field', maxlength: 64 }),
-        field('text', say('密钥文本', 'Key text'), { maxlength: 64, size: 10 }),
-        choice('charset', say('? 可取的字符', 'Characters for ?'), [
-          ['digits', say('数字 0–9', 'digits 0–9')],
-          ['lower', say('小写字母 a–z', 'lowercase a–z')],
-          ['upper', say('大写字母 A–Z', 'uppercase A–Z')],
-          ['alnum', say('数字与字母', 'digits and letters')],
-          ['printable', say('可打印的 ASCII 字符', 'printable ASCII')],
-          ['custom', say('下面列出的字符', 'the characters below')],
-        ]),
-        field('characters', say('字符', 'Characters'), { maxlength: 256, size: 16 }),
-        choice('codePage', say('代码页', 'Code page'), MG.codePages.names()));
-      const how = MG.el('fieldset', { class: 'search-group' },
-        MG.el('legend', {}, say('如何搜索', 'How to search')),
-        field('workers', say(`工作线程（本机 ${cores()} 个核心）`, `Workers (${cores()} cores here)`),
-          { type: 'number', min: 1, max: cores(), class: 'count-field' }),
-        choice('words', say('字宽', 'Words'), [
-          ['simd128', say('128 位 SIMD', '128-bit SIMD'), !simd],
-          ['words64', say('64 位', '64-bit')],
-        ]));
-      const size = MG.el('p', { class: 'note', 'aria-live': 'polite' });
-      const start = MG.el('button', { type: 'button', onclick: () => begin(false) }, say('搜索', 'Search'));
-      const stop = MG.el('button', { type: 'button', onclick: () => session.stop() }, say('停止', 'Stop'));
-      const resume = MG.el('button', { type: 'button', onclick: () => begin(true) }, say('继续', 'Continue'));
-      const buttons = MG.el('div', { class: 'stepper' }, start, stop, resume);
-      const problem = MG.el('p', { class: 'view-message', role: 'alert', hidden: true });
-      const savedNote = MG.el('p', { class: 'note', 'aria-live': 'polite', hidden: true });
-
-      const bar = MG.el('progress', { max: 1000, value: 0, 'aria-label': say('搜索进度', 'Search progress') });
-      const figures = {};
-      const figure = (name, label) => {
-        const term = MG.el('dt', { id: `search-${name}-label` }, label);
-        figures[name] = MG.el('dd', { 'aria-labelledby': term.id });
-        return [term, figures[name]];
-      };
-      const list = MG.el('dl', { class: 'search-figures' },
-        figure('status', say('状态', 'Status')),
-        figure('searched', say('已搜索的密钥', 'Keys searched')),
-        figure('position', say('继续的位置（此前的候选都已试过）', 'Position (every candidate before it tried)')),
-        figure('speed', say('每秒密钥数', 'Keys a second')),
-        figure('left', say('剩余时间', 'Time left')),
-        figure('whole', say('以此速度搜索全部 2⁵⁶ 个密钥', 'The whole 2⁵⁶ key space at this speed')),
-        figure('deep', say('Deep Crack（EFF，1998 年的专用硬件）', 'Deep Crack (the EFF\'s special hardware, 1998)')));
-      const found = MG.el('div', { class: 'search-found', 'aria-live': 'polite' });
-      root.append(MG.el('div', { class: 'search-view' },
-        MG.el('form', { class: 'search-form', onsubmit: (event) => event.preventDefault() },
-          pair, patterns, how), size, savedNote, buttons, problem, bar, list, found));
-
-      let checked = null; // the last check's answer, for the fields as they are
-      let savedMessage = ''; // what is saved of a search of these fields, or why it cannot be used
-      let checking = 0;
-      async function check() {
-        const ticket = ++checking;
-        const state = page.state();
-        const search = searchOf(state);
-        ids.hex.closest('.setting').hidden = form.kind !== 'hex';
-        ids.text.closest('.setting').hidden = form.kind !== 'text';
-        ids.charset.closest('.setting').hidden = form.kind !== 'text';
-        ids.characters.closest('.setting').hidden = form.kind !== 'text' || form.charset !== 'custom';
-        ids.codePage.closest('.setting').hidden = form.kind !== 'text';
-        const pairProblems = {
-          plain: MG.hexProblem(form.plain, 16),
-          cipher: MG.hexProblem(form.cipher, 16),
-        };
-        const answer = await session.check(search);
-        if (ticket !== checking) return;
-        MG.fieldMessage(ids.plain, pairProblems.plain);
-        MG.fieldMessage(ids.cipher, pairProblems.cipher);
-        for (const name of ['hex', 'text', 'charset', 'characters']) {
-          const shown = answer.problem && (answer.problem.field === name ||
-            (answer.problem.field === 'charset' && name === 'characters' && form.charset === 'custom'));
-          MG.fieldMessage(ids[name], shown ? answer.problem.text : null);
-        }
-        MG.fieldMessage(ids.workers, workerCount() ? null
-          : say(`请填 1 到 ${cores()} 之间的整数`, `a whole number from 1 to ${cores()}`));
-        const good = !answer.problem && !pairProblems.plain && !pairProblems.cipher && workerCount();
-        checked = good ? { search, size: answer.size, saved: answer.saved } : null;
-        size.textContent = answer.size === null ? ''
-          : say(`共 ${answer.size} 个候选密钥（2 的 ${Math.log2(Number(answer.size)).toFixed(1)} 次方）`,
-            `${answer.size} candidate keys (2 to the power ${Math.log2(Number(answer.size)).toFixed(1)})`);
-        savedMessage = answer.savedProblem ?? (answer.saved ? savedText(answer.saved, answer.size) : '');
-        draw();
-      }
-
-      async function begin(continuing) {
-        await check(); // the fields as they are now, whatever a check under way was given
-        if (!checked || session.running) return;
-        const options = { workers: workerCount(), words: form.words };
-        const same = MG.KeySearch.same(session.search, checked.search);
-        if (continuing && same && session.status === 'stopped') await session.continue(options);
-        else if (continuing && checked.saved !== null) await session.start(checked.search, options, checked.saved);
-        else await session.start(checked.search, options);
-        check();
-      }
-
-      function draw() {
-        const s = session;
-        // The session's own search of these fields, or one saved (by another tab, or before a
-        // reload) that is not finished.
-        const own = checked !== null && MG.KeySearch.same(s.search, checked.search);
-        const canContinue = !s.running && checked !== null && ((own && s.status === 'stopped') ||
-          (checked.saved !== null && checked.saved.position < checked.size));
-        savedNote.textContent = own ? '' : savedMessage;
-        savedNote.hidden = savedNote.textContent === '';
-        start.disabled = s.running || checked === null;
-        stop.disabled = s.status !== 'running' && s.status !== 'starting';
-        resume.disabled = !canContinue;
-        for (const input of Object.values(ids)) input.disabled = s.running;
-        // The rules stay those of the search while it runs: its keys are searched and confirmed
-        // under them.
-        page.holdRules(s.running);
-        problem.hidden = s.status !== 'failed';
-        problem.textContent = s.failure ? say(`搜索失败：${s.failure}`, `The search failed: ${s.failure}`) : '';
-
-        const total = s.size;
-        const done = s.from + s.searched;
-        bar.value = total > 0n ? Number((done * 1000n) / total) : 0;
-        const statuses = {
-          idle: say('尚未开始', 'not started'),
-          starting: say('正在启动', 'starting'),
-          running: say(`正在搜索（${s.pool ? s.pool.size : 0} 个工作线程，${s.wordBits} 位字）`,
-            `searching (${s.pool ? s.pool.size : 0} workers, ${s.wordBits}-bit words)`),
-          stopping: say('正在停止', 'stopping'),
-          stopped: say('已停止，可从当前位置继续', 'stopped; it continues from its position'),
-          done: say('已搜索完毕', 'finished'),
-          failed: say('失败', 'failed'),
-        };
-        figures.status.textContent = statuses[s.status];
-        figures.searched.textContent = total > 0n
-          ? say(`${done} / ${total}（本次 ${s.searched}）`, `${done} of ${total} (${s.searched} this time)`)
-          : '—';
-        figures.position.textContent = s.status === 'stopped' || s.status === 'done'
-          ? String(s.position) : '—';
-        const speed = s.status === 'running' ? s.speed : s.runSpeed;
-        figures.speed.textContent = s.status === 'idle' ? '—' : scientific(speed);
-        figures.left.textContent = s.status === 'running' && speed > 0
-          ? duration(Number(total - done) / speed) : '—';
-        figures.whole.textContent = speed > 0 ? duration(kWholeSpace / speed) : '—';
-        figures.deep.textContent = say(
-          `约 ${scientific(kDeepCrackSpeed)} 个密钥每秒：全部 2⁵⁶ 个约需 ${duration(kWholeSpace / kDeepCrackSpeed)}`,
-          `about ${scientific(kDeepCrackSpeed)} keys a second: the whole 2⁵⁶ in ${duration(kWholeSpace / kDeepCrackSpeed)}`);
-        drawFound();
-      }
-
-      function drawFound() {
-        const rows = session.found.map((key) => MG.el('tr', {},
-          MG.el('td', { class: 'hex' }, key.key),
-          key.text === null ? null : MG.el('td', {}, key.text),
-          MG.el('td', {}, String(key.index)),
-          MG.el('td', {}, key.confirmed ? say('是', 'yes') : say('否', 'no'))));
-        const textColumn = session.found.some((key) => key.text !== null);
-        found.replaceChildren(MG.el('table', { class: 'values' },
-          MG.el('caption', {}, session.search
-            ? say(`找到的密钥（${rulesName(session.search)}）：${session.found.length} 个`,
-              `Keys found (${rulesName(session.search)}): ${session.found.length}`)
-            : say('找到的密钥：0 个', 'Keys found: 0')),
-          MG.el('thead', {}, MG.el('tr', {},
-            MG.el('th', { scope: 'col' }, say('密钥（奇校验）', 'Key (odd parity)')),
-            textColumn ? MG.el('th', { scope: 'col' }, say('文本', 'Text')) : null,
-            MG.el('th', { scope: 'col' }, say('候选编号', 'Candidate number')),
-            MG.el('th', { scope: 'col' }, say('教学引擎确认', 'Confirmed by the teaching engine')))),
-          MG.el('tbody', {}, rows)));
-      }
-
-      let frame = 0;
-      redraw = () => {
-        if (!frame) frame = requestAnimationFrame(() => {
-          frame = 0;
-          draw();
-        });
-      };
-      if (!session) session = new MG.KeySearch(() => redraw());
-      check();
-
-      return {
-        update() {
+    const ids = {};
+    const field = (name, label, attributes) => {
+      const input = el('input', {
+        id: `search-${name}`, type: 'text', value: form[name], spellcheck: 'false',
+        autocomplete: 'off', ...attributes,
+        oninput: (event) => {
+          // A key text's spaces are characters of the key; elsewhere they are left out.
+          const text = name === 'text' || name === 'characters';
+          form[name] = text ? event.target.value : event.target.value.trim();
           check();
         },
-        unmount() {
-          redraw = () => {};
-          // Left for another view, the search stops where it is (and the rules are let go, its
-          // keys being named with its own); redrawn, it runs on.
-          if (page.state().view !== 'search') {
-            session.stop();
-            page.holdRules(false);
-          }
+      });
+      ids[name] = input;
+      return el('span', { class: `setting search-${name}-field` },
+        el('label', { for: input.id }, label), input);
+    };
+    const choice = (name, label, options) => {
+      const select = el('select', {
+        id: `search-${name}`,
+        onchange: (event) => {
+          form[name] = event.target.value;
+          check();
         },
+      }, options.map(([value, text, disabled]) => el('option', {
+        value, selected: form[name] === value, disabled: Boolean(disabled),
+      }, text)));
+      ids[name] = select;
+      return el('span', { class: `setting search-${name}-field` },
+        el('label', { for: select.id }, label), select);
+    };
+
+    const pair = el('fieldset', { class: 'search-group' },
+      el('legend', {}, say('已知明文与密文', 'Known plaintext and ciphertext')),
+      field('plain', say('明文（十六进制）', 'Plaintext (hex)'), { class: 'hex-field', maxlength: 64 }),
+      field('cipher', say('密文（十六进制）', 'Ciphertext (hex)'), { class: 'hex-field', maxlength: 64 }));
+    const patterns = el('fieldset', { class: 'search-group' },
+      el('legend', {}, say('密钥中未知的部分', 'The unknown part of the key')),
+      choice('kind', say('密钥形式', 'Key form'), [
+        ['hex', say('十六进制，? 为未知数字', 'hexadecimal, ? for an unknown digit')],
+        ['text', say('文本，? 为未知字符', 'text, ? for an unknown character')],
+      ]),
+      field('hex', say('密钥模式', 'Key pattern'), { class: 'hex-field', maxlength: 64 }),
+      field('text', say('密钥文本', 'Key text'), { maxlength: 64, size: 10 }),
+      choice('charset', say('? 可取的字符', 'Characters for ?'), [
+        ['digits', say('数字 0–9', 'digits 0–9')],
+        ['lower', say('小写字母 a–z', 'lowercase a–z')],
+        ['upper', say('大写字母 A–Z', 'uppercase A–Z')],
+        ['alnum', say('数字与字母', 'digits and letters')],
+        ['printable', say('可打印的 ASCII 字符', 'printable ASCII')],
+        ['custom', say('下面列出的字符', 'the characters below')],
+      ]),
+      field('characters', say('字符', 'Characters'), { maxlength: 256, size: 16 }),
+      choice('codePage', say('代码页', 'Code page'), codePages.names()));
+    const how = el('fieldset', { class: 'search-group' },
+      el('legend', {}, say('如何搜索', 'How to search')),
+      field('workers', say(`工作线程（本机 ${cores()} 个核心）`, `Workers (${cores()} cores here)`),
+        { type: 'number', min: 1, max: cores(), class: 'count-field' }),
+      choice('words', say('字宽', 'Words'), [
+        ['simd128', say('128 位 SIMD', '128-bit SIMD'), !simd],
+        ['words64', say('64 位', '64-bit')],
+      ]));
+    const size = el('p', { class: 'note', 'aria-live': 'polite' });
+    const start = el('button', { type: 'button', onclick: () => begin(false) }, say('搜索', 'Search'));
+    const stop = el('button', { type: 'button', onclick: () => session.stop() }, say('停止', 'Stop'));
+    const resume = el('button', { type: 'button', onclick: () => begin(true) }, say('继续', 'Continue'));
+    const buttons = el('div', { class: 'stepper' }, start, stop, resume);
+    const problem = el('p', { class: 'view-message', role: 'alert', hidden: true });
+    const savedNote = el('p', { class: 'note', 'aria-live': 'polite', hidden: true });
+
+    const bar = el('progress', { max: 1000, value: 0, 'aria-label': say('搜索进度', 'Search progress') });
+    const figures = {};
+    const figure = (name, label) => {
+      const term = el('dt', { id: `search-${name}-label` }, label);
+      figures[name] = el('dd', { 'aria-labelledby': term.id });
+      return [term, figures[name]];
+    };
+    const list = el('dl', { class: 'search-figures' },
+      figure('status', say('状态', 'Status')),
+      figure('searched', say('已搜索的密钥', 'Keys searched')),
+      figure('position', say('继续的位置（此前的候选都已试过）', 'Position (every candidate before it tried)')),
+      figure('speed', say('每秒密钥数', 'Keys a second')),
+      figure('left', say('剩余时间', 'Time left')),
+      figure('whole', say('以此速度搜索全部 2⁵⁶ 个密钥', 'The whole 2⁵⁶ key space at this speed')),
+      figure('deep', say('Deep Crack（EFF，1998 年的专用硬件）', 'Deep Crack (the EFF\'s special hardware, 1998)')));
+    const found = el('div', { class: 'search-found', 'aria-live': 'polite' });
+    root.append(el('div', { class: 'search-view' },
+      el('form', { class: 'search-form', onsubmit: (event) => event.preventDefault() },
+        pair, patterns, how), size, savedNote, buttons, problem, bar, list, found));
+
+    let checked = null; // the last check's answer, for the fields as they are
+    let savedMessage = ''; // what is saved of a search of these fields, or why it cannot be used
+    let checking = 0;
+    async function check() {
+      const ticket = ++checking;
+      const state = page.state();
+      const search = searchOf(state);
+      ids.hex.closest('.setting').hidden = form.kind !== 'hex';
+      ids.text.closest('.setting').hidden = form.kind !== 'text';
+      ids.charset.closest('.setting').hidden = form.kind !== 'text';
+      ids.characters.closest('.setting').hidden = form.kind !== 'text' || form.charset !== 'custom';
+      ids.codePage.closest('.setting').hidden = form.kind !== 'text';
+      const pairProblems = {
+        plain: hexProblem(form.plain, 16),
+        cipher: hexProblem(form.cipher, 16),
       };
-    },
-  });
-})(window.MG = window.MG || {});
+      const answer = await session.check(search);
+      if (ticket !== checking) return;
+      fieldMessage(ids.plain, pairProblems.plain);
+      fieldMessage(ids.cipher, pairProblems.cipher);
+      for (const name of ['hex', 'text', 'charset', 'characters']) {
+        const shown = answer.problem && (answer.problem.field === name ||
+          (answer.problem.field === 'charset' && name === 'characters' && form.charset === 'custom'));
+        fieldMessage(ids[name], shown ? answer.problem.text : null);
+      }
+      fieldMessage(ids.workers, workerCount() ? null
+        : say(`请填 1 到 ${cores()} 之间的整数`, `a whole number from 1 to ${cores()}`));
+      const good = !answer.problem && !pairProblems.plain && !pairProblems.cipher && workerCount();
+      checked = good ? { search, size: answer.size, saved: answer.saved } : null;
+      size.textContent = answer.size === null ? ''
+        : say(`共 ${answer.size} 个候选密钥（2 的 ${Math.log2(Number(answer.size)).toFixed(1)} 次方）`,
+          `${answer.size} candidate keys (2 to the power ${Math.log2(Number(answer.size)).toFixed(1)})`);
+      savedMessage = answer.savedProblem ?? (answer.saved ? savedText(answer.saved, answer.size) : '');
+      draw();
+    }
+
+    async function begin(continuing) {
+      await check(); // the fields as they are now, whatever a check under way was given
+      if (!checked || session.running) return;
+      const options = { workers: workerCount(), words: form.words };
+      const same = KeySearch.same(session.search, checked.search);
+      if (continuing && same && session.status === 'stopped') await session.continue(options);
+      else if (continuing && checked.saved !== null) await session.start(checked.search, options, checked.saved);
+      else await session.start(checked.search, options);
+      check();
+    }
+
+    function draw() {
+      const s = session;
+      // The session's own search of these fields, or one saved (by another tab, or before a
+      // reload) that is not finished.
+      const own = checked !== null && KeySearch.same(s.search, checked.search);
+      const canContinue = !s.running && checked !== null && ((own && s.status === 'stopped') ||
+        (checked.saved !== null && checked.saved.position < checked.size));
+      savedNote.textContent = own ? '' : savedMessage;
+      savedNote.hidden = savedNote.textContent === '';
+      start.disabled = s.running || checked === null;
+      stop.disabled = s.status !== 'running' && s.status !== 'starting';
+      resume.disabled = !canContinue;
+      for (const input of Object.values(ids)) input.disabled = s.running;
+      // The rules stay those of the search while it runs: its keys are searched and confirmed
+      // under them.
+      page.holdRules(s.running);
+      problem.hidden = s.status !== 'failed';
+      problem.textContent = s.failure ? say(`搜索失败：${s.failure}`, `The search failed: ${s.failure}`) : '';
+
+      const total = s.size;
+      const done = s.from + s.searched;
+      bar.value = total > 0n ? Number((done * 1000n) / total) : 0;
+      const statuses = {
+        idle: say('尚未开始', 'not started'),
+        starting: say('正在启动', 'starting'),
+        running: say(`正在搜索（${s.pool ? s.pool.size : 0} 个工作线程，${s.wordBits} 位字）`,
+          `searching (${s.pool ? s.pool.size : 0} workers, ${s.wordBits}-bit words)`),
+        stopping: say('正在停止', 'stopping'),
+        stopped: say('已停止，可从当前位置继续', 'stopped; it continues from its position'),
+        done: say('已搜索完毕', 'finished'),
+        failed: say('失败', 'failed'),
+      };
+      figures.status.textContent = statuses[s.status];
+      figures.searched.textContent = total > 0n
+        ? say(`${done} / ${total}（本次 ${s.searched}）`, `${done} of ${total} (${s.searched} this time)`)
+        : '—';
+      figures.position.textContent = s.status === 'stopped' || s.status === 'done'
+        ? String(s.position) : '—';
+      const speed = s.status === 'running' ? s.speed : s.runSpeed;
+      figures.speed.textContent = s.status === 'idle' ? '—' : scientific(speed);
+      figures.left.textContent = s.status === 'running' && speed > 0
+        ? duration(Number(total - done) / speed) : '—';
+      figures.whole.textContent = speed > 0 ? duration(kWholeSpace / speed) : '—';
+      figures.deep.textContent = say(
+        `约 ${scientific(kDeepCrackSpeed)} 个密钥每秒：全部 2⁵⁶ 个约需 ${duration(kWholeSpace / kDeepCrackSpeed)}`,
+        `about ${scientific(kDeepCrackSpeed)} keys a second: the whole 2⁵⁶ in ${duration(kWholeSpace / kDeepCrackSpeed)}`);
+      drawFound();
+    }
+
+    function drawFound() {
+      const rows = session.found.map((key) => el('tr', {},
+        el('td', { class: 'hex' }, key.key),
+        key.text === null ? null : el('td', {}, key.text),
+        el('td', {}, String(key.index)),
+        el('td', {}, key.confirmed ? say('是', 'yes') : say('否', 'no'))));
+      const textColumn = session.found.some((key) => key.text !== null);
+      found.replaceChildren(el('table', { class: 'values' },
+        el('caption', {}, session.search
+          ? say(`找到的密钥（${rulesName(session.search)}）：${session.found.length} 个`,
+            `Keys found (${rulesName(session.search)}): ${session.found.length}`)
+          : say('找到的密钥：0 个', 'Keys found: 0')),
+        el('thead', {}, el('tr', {},
+          el('th', { scope: 'col' }, say('密钥（奇校验）', 'Key (odd parity)')),
+          textColumn ? el('th', { scope: 'col' }, say('文本', 'Text')) : null,
+          el('th', { scope: 'col' }, say('候选编号', 'Candidate number')),
+          el('th', { scope: 'col' }, say('教学引擎确认', 'Confirmed by the teaching engine')))),
+        el('tbody', {}, rows)));
+    }
+
+    let frame = 0;
+    redraw = () => {
+      if (!frame) frame = requestAnimationFrame(() => {
+        frame = 0;
+        draw();
+      });
+    };
+    if (!session) session = new KeySearch(() => redraw());
+    check();
+
+    return {
+      update() {
+        check();
+      },
+      unmount() {
+        redraw = () => {};
+        // Left for another view, the search stops where it is (and the rules are let go, its
+        // keys being named with its own); redrawn, it runs on.
+        if (page.state().view !== 'search') {
+          session.stop();
+          page.holdRules(false);
+        }
+      },
+    };
+  },
+};

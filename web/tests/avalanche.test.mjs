@@ -97,7 +97,7 @@ describeEachWay('the avalanche view', ({ open }) => {
       await eventually(async () => assert.equal(await seedField.getAttribute('aria-invalid'), 'true'));
       assert.equal(await page.getByRole('table', { name: /组随机密钥和分组/ }).count(), 0);
       // The module behind the view refuses it too, rather than taking the largest seed for it.
-      const answer = await page.evaluate((seed) => MG.engine.sampleTallies(
+      const answer = await page.evaluate((seed) => morrowgate.engine.sampleTallies(
         { reverse: false, swap: false }, { target: 'plain', bit: 3 }, 5, seed), tooLargeSeed);
       assert.ok(answer.error, `the module answers ${JSON.stringify(answer).slice(0, 80)}`);
     });

@@ -51,9 +51,9 @@ async function browserSpeed(page, workers, bits) {
   await page.getByLabel('Words').selectOption('simd128');
   const search = page.getByRole('button', { name: 'Search', exact: true });
   await search.click(); // waits until the pattern is read and the button enabled
-  await page.waitForFunction(() => MG.currentKeySearch().status === 'done', null, { timeout: 600000 });
+  await page.waitForFunction(() => morrowgate.currentKeySearch().status === 'done', null, { timeout: 600000 });
   return page.evaluate(() => {
-    const search = MG.currentKeySearch();
+    const search = morrowgate.currentKeySearch();
     return { speed: search.runSpeed, keys: String(search.searched), found: search.found.length };
   });
 }

@@ -188,7 +188,7 @@ async function searchedOfTotal(page) {
 
 // The ranges the page counts as searched, merged, and the candidates it searched twice.
 const coverage = (page) => page.evaluate(() => {
-  const search = MG.currentKeySearch();
+  const search = morrowgate.currentKeySearch();
   return { covered: search.covered.map(([b, e]) => [String(b), String(e)]), overlap: String(search.overlap) };
 });
 
@@ -243,7 +243,7 @@ describeEachWay('the key search view', ({ open }) => {
       await button(page, 'Search').click();
       await waitForStatus(page, /^finished$/);
       assert.deepEqual(await foundKeys(page), [{ key: oddParity(planted.key), confirmed: 'yes' }]);
-      assert.equal(await page.evaluate(() => MG.currentKeySearch().wordBits), 64);
+      assert.equal(await page.evaluate(() => morrowgate.currentKeySearch().wordBits), 64);
     });
   });
 

@@ -1,93 +1,90 @@
 // Small helpers for building the views: elements from a tag, attributes and children; escaped
 // text for the HTML strings of the larger tables; hexadecimal digits as bits for the bit grids.
-(function (MG) {
-  'use strict';
 
-  // el('td', {class: 'hex', 'aria-label': 'L1'}, 'F0AA') makes <td class="hex" aria-label="L1">.
-  // Attributes set to false, null or undefined are left out; on* attributes become listeners.
-  MG.el = function (tag, attributes, ...children) {
-    const element = document.createElement(tag);
-    for (const [name, value] of Object.entries(attributes || {})) {
-      if (value === false || value === null || value === undefined) continue;
-      if (name.startsWith('on')) element.addEventListener(name.slice(2), value);
-      else if (value === true) element.setAttribute(name, '');
-      else element.setAttribute(name, String(value));
+// el('td', {class: 'hex', 'aria-label': 'L1'}, 'F0AA') makes <td class="hex" aria-label="L1">.
+// Attributes set to false, null or undefined are left out; on* attributes become listeners.
+export function el(tag, attributes, ...children) {
+  const element = document.createElement(tag);
+  for (const [name, value] of Object.entries(attributes || {})) {
+    if (value === false || value === null || value === undefined) continue;
+    if (name.startsWith('on')) element.addEventListener(name.slice(2), value);
+    else if (value === true) element.setAttribute(name, '');
+    else element.setAttribute(name, String(value));
+  }
+  for (const child of children.flat()) {
+    if (child === null || child === undefined || child === false) continue;
+    element.append(child instanceof Node ? child : String(child));
+  }
+  return element;
+}
+
+const escapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' };
+export const escape = (text) => String(text).replace(/[&<>"']/g, (c) => escapes[c]);
+
+// '5A' -> '01011010' (spaces between digits left out): display only, the module computed the
+// value.
+export function bitsOf(hex) {
+  let bits = '';
+  for (const digit of hex.replace(/ /g, '')) bits += parseInt(digit, 16).toString(2).padStart(4, '0');
+  return bits;
+}
+
+// The bits of hex as text, a space after every `group` bits, each run of bits that share a mark
+// kind (kinds[i], a class name, or '' for none) in one <mark>; returns HTML. Plain text with few
+// elements keeps a step's redraw within a frame. Hidden from screen readers: the value's
+// hexadecimal text beside it carries the name.
+export function markedBits(hex, kinds, group) {
+  const bits = bitsOf(hex);
+  let html = '<span class="bits" aria-hidden="true">';
+  let open = '';
+  for (let i = 0; i < bits.length; ++i) {
+    const kind = (kinds && kinds[i]) || '';
+    const gap = i > 0 && i % group === 0;
+    if (open && (kind !== open || gap)) {
+      html += '</mark>';
+      open = '';
     }
-    for (const child of children.flat()) {
-      if (child === null || child === undefined || child === false) continue;
-      element.append(child instanceof Node ? child : String(child));
+    if (gap) html += ' ';
+    if (kind && !open) {
+      html += `<mark class="${kind}">`;
+      open = kind;
     }
-    return element;
-  };
+    html += bits[i];
+  }
+  return html + (open ? '</mark>' : '') + '</span>';
+}
 
-  const escapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' };
-  MG.escape = (text) => String(text).replace(/[&<>"']/g, (c) => escapes[c]);
+// The bits of hex with the bits that differ from the bits of before (if given) marked.
+export function bitGrid(hex, before, group) {
+  if (!before) return markedBits(hex, null, group);
+  const old = bitsOf(before);
+  return markedBits(hex, Array.from(bitsOf(hex), (bit, i) => (bit !== old[i] ? 'changed' : '')), group);
+}
 
-  // '5A' -> '01011010' (spaces between digits left out): display only, the module computed the
-  // value.
-  MG.bitsOf = function (hex) {
-    let bits = '';
-    for (const digit of hex.replace(/ /g, '')) bits += parseInt(digit, 16).toString(2).padStart(4, '0');
-    return bits;
-  };
+// How many bits of two equal-length hexadecimal values differ.
+export function changedBits(hex, before) {
+  const a = bitsOf(hex);
+  const b = bitsOf(before);
+  let count = 0;
+  for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) ++count;
+  return count;
+}
 
-  // The bits of hex as text, a space after every `group` bits, each run of bits that share a mark
-  // kind (kinds[i], a class name, or '' for none) in one <mark>; returns HTML. Plain text with few
-  // elements keeps a step's redraw within a frame. Hidden from screen readers: the value's
-  // hexadecimal text beside it carries the name.
-  MG.markedBits = function (hex, kinds, group) {
-    const bits = MG.bitsOf(hex);
-    let html = '<span class="bits" aria-hidden="true">';
-    let open = '';
-    for (let i = 0; i < bits.length; ++i) {
-      const kind = (kinds && kinds[i]) || '';
-      const gap = i > 0 && i % group === 0;
-      if (open && (kind !== open || gap)) {
-        html += '</mark>';
-        open = '';
-      }
-      if (gap) html += ' ';
-      if (kind && !open) {
-        html += `<mark class="${kind}">`;
-        open = kind;
-      }
-      html += bits[i];
-    }
-    return html + (open ? '</mark>' : '') + '</span>';
-  };
-
-  // The bits of hex with the bits that differ from the bits of before (if given) marked.
-  MG.bitGrid = function (hex, before, group) {
-    if (!before) return MG.markedBits(hex, null, group);
-    const old = MG.bitsOf(before);
-    return MG.markedBits(hex, Array.from(MG.bitsOf(hex), (bit, i) => (bit !== old[i] ? 'changed' : '')), group);
-  };
-
-  // How many bits of two equal-length hexadecimal values differ.
-  MG.changedBits = function (hex, before) {
-    const a = MG.bitsOf(hex);
-    const b = MG.bitsOf(before);
-    let count = 0;
-    for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) ++count;
-    return count;
-  };
-
-  // A short message next to a field, tied to it by aria-describedby; empty text removes it.
-  MG.fieldMessage = function (field, text) {
-    const id = field.id + '-message';
-    let message = document.getElementById(id);
-    if (!message) {
-      message = MG.el('span', { id, class: 'field-message', role: 'alert' });
-      field.insertAdjacentElement('afterend', message);
-    }
-    message.textContent = text || '';
-    message.hidden = !text;
-    if (text) {
-      field.setAttribute('aria-invalid', 'true');
-      field.setAttribute('aria-describedby', id);
-    } else {
-      field.removeAttribute('aria-invalid');
-      field.removeAttribute('aria-describedby');
-    }
-  };
-})(window.MG = window.MG || {});
+// A short message next to a field, tied to it by aria-describedby; empty text removes it.
+export function fieldMessage(field, text) {
+  const id = field.id + '-message';
+  let message = document.getElementById(id);
+  if (!message) {
+    message = el('span', { id, class: 'field-message', role: 'alert' });
+    field.insertAdjacentElement('afterend', message);
+  }
+  message.textContent = text || '';
+  message.hidden = !text;
+  if (text) {
+    field.setAttribute('aria-invalid', 'true');
+    field.setAttribute('aria-describedby', id);
+  } else {
+    field.removeAttribute('aria-invalid');
+    field.removeAttribute('aria-describedby');
+  }
+}

@@ -1,54 +1,53 @@
 // The page's access to the module built from the project's C++ (web/module/bindings.cpp): every
 // call that depends on the rotation table passes the state's rules, and the JSON documents are
 // parsed here. Nothing here computes a cipher value.
-(function (MG) {
-  'use strict';
-  let module = null;
+import createMorrowgateModule from 'morrowgate-module';
 
-  MG.loadEngine = async function () {
-    module = await createMorrowgateModule();
-  };
+let module = null;
 
-  // A text as a byte string, one character a byte, as the module takes byte strings.
-  function utf8Bytes(text) {
-    return String.fromCharCode(...new TextEncoder().encode(text));
-  }
+export async function loadEngine() {
+  module = await createMorrowgateModule();
+}
 
-  const traces = new Map();
-  MG.engine = {
-    // The trace of one block under the state's rules; the last few are kept for stepping.
-    trace(state, key, input, decrypt) {
-      const id = [key, input, decrypt, state.reverse, state.swap].join('/');
-      if (!traces.has(id)) {
-        if (traces.size > 8) traces.delete(traces.keys().next().value);
-        traces.set(id, JSON.parse(module.trace(key, input, decrypt, state.reverse, state.swap)));
-      }
-      return traces.get(id);
-    },
-    keyFacts: (state, key) => JSON.parse(module.keyFacts(key, state.reverse, state.swap)),
-    fewRoundKeys: (state) => JSON.parse(module.fewRoundKeys(state.reverse, state.swap)),
-    spread: (state, key, input, flip) =>
-      JSON.parse(module.spread(key, input, flip.target, flip.bit, state.reverse, state.swap)),
-    sampleTallies: (state, flip, samples, seed) =>
-      JSON.parse(module.sampleTallies(flip.target, flip.bit, samples, seed, state.reverse, state.swap)),
-    sBoxes: () => JSON.parse(module.sBoxes()),
-    // FIPS 46-3's permutation tables, as the engine has them (web/module/table_documents.h).
-    permutations: () => JSON.parse(module.permutations()),
-    // The S-boxes' difference and linear tables (web/module/design_documents.h) do not depend on
-    // the rotation table.
-    sBoxTables: (box) => JSON.parse(module.sBoxTables(box)),
-    sBoxEntry: (box, table, row, column) => JSON.parse(module.sBoxEntry(box, table, row, column)),
-    complement: (state, key, input) => JSON.parse(module.complement(key, input, state.reverse, state.swap)),
-    // A pattern goes in as its UTF-8 bytes; the parser stops at the first character that is
-    // neither a digit nor ?, so its offset counts the characters before it.
-    keyPattern: (pattern) => JSON.parse(module.keyPattern(utf8Bytes(pattern))),
-    doubleDes: (state, { plain, cipher, plain2, cipher2, first, second }) =>
-      JSON.parse(module.doubleDes(plain, cipher, plain2, cipher2, utf8Bytes(first), utf8Bytes(second),
-                                  state.reverse, state.swap)),
-    // The panels take and give byte strings, one character a byte. Encrypt loads a key under the
-    // state's rules; Decrypt uses the round keys of the last Encrypt, whatever the rules are now.
-    panelEncrypt: (state, name, ...args) => module[name](...args, state.reverse, state.swap),
-    panelDecrypt: (name, ...args) => module[name](...args),
-    panelFacts: (state) => JSON.parse(module.panelFacts(state.reverse, state.swap)),
-  };
-})(window.MG = window.MG || {});
+// A text as a byte string, one character a byte, as the module takes byte strings.
+function utf8Bytes(text) {
+  return String.fromCharCode(...new TextEncoder().encode(text));
+}
+
+const traces = new Map();
+export const engine = {
+  // The trace of one block under the state's rules; the last few are kept for stepping.
+  trace(state, key, input, decrypt) {
+    const id = [key, input, decrypt, state.reverse, state.swap].join('/');
+    if (!traces.has(id)) {
+      if (traces.size > 8) traces.delete(traces.keys().next().value);
+      traces.set(id, JSON.parse(module.trace(key, input, decrypt, state.reverse, state.swap)));
+    }
+    return traces.get(id);
+  },
+  keyFacts: (state, key) => JSON.parse(module.keyFacts(key, state.reverse, state.swap)),
+  fewRoundKeys: (state) => JSON.parse(module.fewRoundKeys(state.reverse, state.swap)),
+  spread: (state, key, input, flip) =>
+    JSON.parse(module.spread(key, input, flip.target, flip.bit, state.reverse, state.swap)),
+  sampleTallies: (state, flip, samples, seed) =>
+    JSON.parse(module.sampleTallies(flip.target, flip.bit, samples, seed, state.reverse, state.swap)),
+  sBoxes: () => JSON.parse(module.sBoxes()),
+  // FIPS 46-3's permutation tables, as the engine has them (web/module/table_documents.h).
+  permutations: () => JSON.parse(module.permutations()),
+  // The S-boxes' difference and linear tables (web/module/design_documents.h) do not depend on
+  // the rotation table.
+  sBoxTables: (box) => JSON.parse(module.sBoxTables(box)),
+  sBoxEntry: (box, table, row, column) => JSON.parse(module.sBoxEntry(box, table, row, column)),
+  complement: (state, key, input) => JSON.parse(module.complement(key, input, state.reverse, state.swap)),
+  // A pattern goes in as its UTF-8 bytes; the parser stops at the first character that is
+  // neither a digit nor ?, so its offset counts the characters before it.
+  keyPattern: (pattern) => JSON.parse(module.keyPattern(utf8Bytes(pattern))),
+  doubleDes: (state, { plain, cipher, plain2, cipher2, first, second }) =>
+    JSON.parse(module.doubleDes(plain, cipher, plain2, cipher2, utf8Bytes(first), utf8Bytes(second),
+                                state.reverse, state.swap)),
+  // The panels take and give byte strings, one character a byte. Encrypt loads a key under the
+  // state's rules; Decrypt uses the round keys of the last Encrypt, whatever the rules are now.
+  panelEncrypt: (state, name, ...args) => module[name](...args, state.reverse, state.swap),
+  panelDecrypt: (name, ...args) => module[name](...args),
+  panelFacts: (state) => JSON.parse(module.panelFacts(state.reverse, state.swap)),
+};

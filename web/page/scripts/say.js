@@ -1,13 +1,10 @@
 // The page's two languages: every text is written in Chinese and in English where it is used, and
 // say() picks the one in force. Chinese is the default, as in the Windows program.
-(function (MG) {
-  'use strict';
-  let language = 'zh';
+let inForce = 'zh';
 
-  MG.language = () => language;
-  MG.setLanguage = (name) => {
-    language = name === 'en' ? 'en' : 'zh';
-    document.documentElement.lang = language === 'en' ? 'en' : 'zh-CN';
-  };
-  MG.say = (zh, en) => (language === 'en' ? en : zh);
-})(window.MG = window.MG || {});
+export const language = () => inForce;
+export const setLanguage = (name) => {
+  inForce = name === 'en' ? 'en' : 'zh';
+  document.documentElement.lang = inForce === 'en' ? 'en' : 'zh-CN';
+};
+export const say = (zh, en) => (inForce === 'en' ? en : zh);

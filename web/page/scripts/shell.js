@@ -1,171 +1,181 @@
 // The page around the views: the tabs, the language switch, the shared settings (key, input,
 // direction, rotation rules), the fragment, and the start once the module has loaded.
-(function (MG) {
-  'use strict';
-  let state = null;
-  let current = null; // {view, instance}
-  const settings = {};
-  let rulesHeld = false; // the rule boxes are disabled while a view holds the rules
+import { drawDisplaySwitches } from './display.js';
+import { el, fieldMessage } from './dom.js';
+import { engine, loadEngine } from './engine.js';
+import { introLines } from './intros.js';
+import { say, setLanguage } from './say.js';
+import { formatFragment, hexProblem, parseFragment } from './state.js';
+import { allViews, viewById } from './views.js';
+import { currentKeySearch } from '../../search/view_search.js';
 
-  const byId = (id) => document.getElementById(id);
+let state = null;
+let current = null; // {view, instance}
+const settings = {};
+let rulesHeld = false; // the rule boxes are disabled while a view holds the rules
 
-  function page() {
-    return {
-      state: () => state,
-      set: (changes) => change(changes),
-      hexField: (name) => {
-        const problem = MG.hexProblem(state[name], 16);
-        return problem ? null : state[name].toUpperCase();
-      },
-      // A view that works under the rules in force (a key search) holds them while it does.
-      holdRules: (held) => {
-        if (held === rulesHeld) return;
-        rulesHeld = held;
-        updateSettings();
-      },
-    };
+const byId = (id) => document.getElementById(id);
+
+function page() {
+  return {
+    state: () => state,
+    set: (changes) => change(changes),
+    hexField: (name) => {
+      const problem = hexProblem(state[name], 16);
+      return problem ? null : state[name].toUpperCase();
+    },
+    // A view that works under the rules in force (a key search) holds them while it does.
+    holdRules: (held) => {
+      if (held === rulesHeld) return;
+      rulesHeld = held;
+      updateSettings();
+    },
+  };
+}
+
+function change(changes) {
+  const before = state;
+  state = { ...state, ...changes };
+  history.replaceState(null, '', formatFragment(state));
+  if (changes.lang !== undefined && changes.lang !== before.lang) redrawAll();
+  else if (changes.view !== undefined && changes.view !== before.view) showView();
+  else update();
+}
+
+function drawTabs() {
+  const nav = byId('views');
+  nav.setAttribute('aria-label', say('视图', 'Views'));
+  nav.replaceChildren(
+    ...allViews().map((view) =>
+      el('a', {
+        href: formatFragment({ ...state, view: view.id }),
+        class: 'tab',
+        'aria-current': view.id === state.view ? 'page' : false,
+        onclick: (event) => {
+          event.preventDefault();
+          change({ view: view.id });
+        },
+      }, view.title())));
+}
+
+// The shared settings, each with its label and, when bad, its message.
+function drawSettings() {
+  const box = byId('settings');
+  box.setAttribute('aria-label', say('设置', 'Settings'));
+  const field = (name, label) => {
+    const input = el('input', {
+      id: `setting-${name}`, type: 'text', class: 'hex-field', value: state[name],
+      spellcheck: 'false', autocomplete: 'off', maxlength: 64,
+      oninput: (event) => change({ [name]: event.target.value.trim() }),
+    });
+    settings[name] = input;
+    return el('span', { class: `setting setting-${name}` },
+      el('label', { for: input.id }, label), input);
+  };
+  const check = (name, label) => {
+    const input = el('input', {
+      id: `setting-${name}`, type: 'checkbox', checked: state[name],
+      onchange: (event) => change({ [name]: event.target.checked }),
+    });
+    settings[name] = input;
+    return el('span', { class: `setting setting-${name}` },
+      input, el('label', { for: input.id }, label));
+  };
+  box.replaceChildren(
+    field('key', say('密钥（十六进制）', 'Key (hex)')),
+    field('input', say('输入分组（十六进制）', 'Input block (hex)')),
+    check('decrypt', say('解密', 'Decrypt')),
+    el('span', { class: 'setting-group', role: 'group', 'aria-label': say('移位规则', 'Rotation rules') },
+      el('span', { class: 'group-name', 'aria-hidden': 'true' }, say('移位规则：', 'Rotation rules:')),
+      check('reverse', say('逆序', 'Reverse order')),
+      check('swap', say('前后调换', 'Swap halves'))));
+}
+
+// The settings as the state has them, shown only where the view uses them.
+function updateSettings() {
+  const uses = current.view.uses;
+  const box = byId('settings');
+  box.hidden = uses.length === 0;
+  for (const name of ['key', 'input', 'decrypt']) {
+    settings[name].closest('.setting').hidden = !uses.includes(name);
   }
-
-  function change(changes) {
-    const before = state;
-    state = { ...state, ...changes };
-    history.replaceState(null, '', MG.formatFragment(state));
-    if (changes.lang !== undefined && changes.lang !== before.lang) redrawAll();
-    else if (changes.view !== undefined && changes.view !== before.view) showView();
-    else update();
+  settings.reverse.closest('.setting-group').hidden = !uses.includes('rules');
+  for (const name of ['key', 'input']) {
+    const input = settings[name];
+    if (input.value !== state[name]) input.value = state[name];
+    fieldMessage(input, uses.includes(name) ? hexProblem(state[name], 16) : null);
   }
+  for (const name of ['decrypt', 'reverse', 'swap']) settings[name].checked = state[name];
+  for (const name of ['reverse', 'swap']) settings[name].disabled = rulesHeld;
+}
 
-  function drawTabs() {
-    const nav = byId('views');
-    nav.setAttribute('aria-label', MG.say('视图', 'Views'));
-    nav.replaceChildren(
-      ...MG.allViews().map((view) =>
-        MG.el('a', {
-          href: MG.formatFragment({ ...state, view: view.id }),
-          class: 'tab',
-          'aria-current': view.id === state.view ? 'page' : false,
-          onclick: (event) => {
-            event.preventDefault();
-            change({ view: view.id });
-          },
-        }, view.title())));
-  }
+function showView() {
+  const view = viewById(state.view);
+  const root = byId('view');
+  if (current && current.instance.unmount) current.instance.unmount();
+  root.replaceChildren();
+  root.setAttribute('aria-label', view.title());
+  // Every view opens with what it shows and what to try in it.
+  root.append(el('div', { class: 'view-intro' }, introLines(view.id).map((line) => el('p', {}, line))));
+  current = { view, instance: view.mount(root, page()) };
+  drawTabs();
+  update();
+}
 
-  // The shared settings, each with its label and, when bad, its message.
-  function drawSettings() {
-    const box = byId('settings');
-    box.setAttribute('aria-label', MG.say('设置', 'Settings'));
-    const field = (name, label) => {
-      const input = MG.el('input', {
-        id: `setting-${name}`, type: 'text', class: 'hex-field', value: state[name],
-        spellcheck: 'false', autocomplete: 'off', maxlength: 64,
-        oninput: (event) => change({ [name]: event.target.value.trim() }),
-      });
-      settings[name] = input;
-      return MG.el('span', { class: `setting setting-${name}` },
-        MG.el('label', { for: input.id }, label), input);
-    };
-    const check = (name, label) => {
-      const input = MG.el('input', {
-        id: `setting-${name}`, type: 'checkbox', checked: state[name],
-        onchange: (event) => change({ [name]: event.target.checked }),
-      });
-      settings[name] = input;
-      return MG.el('span', { class: `setting setting-${name}` },
-        input, MG.el('label', { for: input.id }, label));
-    };
-    box.replaceChildren(
-      field('key', MG.say('密钥（十六进制）', 'Key (hex)')),
-      field('input', MG.say('输入分组（十六进制）', 'Input block (hex)')),
-      check('decrypt', MG.say('解密', 'Decrypt')),
-      MG.el('span', { class: 'setting-group', role: 'group', 'aria-label': MG.say('移位规则', 'Rotation rules') },
-        MG.el('span', { class: 'group-name', 'aria-hidden': 'true' }, MG.say('移位规则：', 'Rotation rules:')),
-        check('reverse', MG.say('逆序', 'Reverse order')),
-        check('swap', MG.say('前后调换', 'Swap halves'))));
-  }
+function update() {
+  updateSettings();
+  current.instance.update(state);
+}
 
-  // The settings as the state has them, shown only where the view uses them.
-  function updateSettings() {
-    const uses = current.view.uses;
-    const box = byId('settings');
-    box.hidden = uses.length === 0;
-    for (const name of ['key', 'input', 'decrypt']) {
-      settings[name].closest('.setting').hidden = !uses.includes(name);
-    }
-    settings.reverse.closest('.setting-group').hidden = !uses.includes('rules');
-    for (const name of ['key', 'input']) {
-      const input = settings[name];
-      if (input.value !== state[name]) input.value = state[name];
-      MG.fieldMessage(input, uses.includes(name) ? MG.hexProblem(state[name], 16) : null);
-    }
-    for (const name of ['decrypt', 'reverse', 'swap']) settings[name].checked = state[name];
-    for (const name of ['reverse', 'swap']) settings[name].disabled = rulesHeld;
-  }
+function redrawAll() {
+  setLanguage(state.lang);
+  document.title = say('Morrowgate：DES 教学演示', 'Morrowgate: DES to look at');
+  byId('subtitle').textContent = say('DES 教学演示', 'DES to look at');
+  const language = byId('language');
+  language.textContent = state.lang === 'en' ? '中文' : 'English';
+  language.lang = state.lang === 'en' ? 'zh-CN' : 'en';
+  language.setAttribute('aria-label', state.lang === 'en' ? '切换到中文' : 'Switch to English');
+  drawDisplaySwitches(byId('display'));
+  drawSettings();
+  showView();
+}
 
-  function showView() {
-    const view = MG.viewById(state.view);
-    const root = byId('view');
-    if (current && current.instance.unmount) current.instance.unmount();
-    root.replaceChildren();
-    root.setAttribute('aria-label', view.title());
-    // Every view opens with what it shows and what to try in it.
-    root.append(MG.el('div', { class: 'view-intro' }, MG.introLines(view.id).map((line) => MG.el('p', {}, line))));
-    current = { view, instance: view.mount(root, page()) };
-    drawTabs();
-    update();
-  }
+// A link's names that were not understood are said above the view, and left at their defaults.
+function openFragment() {
+  const { state: opened, bad } = parseFragment(location.hash);
+  state = opened;
+  redrawAll();
+  const notice = byId('link-notice');
+  notice.hidden = bad.length === 0;
+  notice.textContent = bad.length === 0 ? '' : say(
+    `链接中的 ${bad.join('、')} 无法识别，已按默认值显示。`,
+    `The link's ${bad.join(', ')} could not be read; the defaults are shown instead.`);
+}
 
-  function update() {
-    updateSettings();
-    current.instance.update(state);
-  }
+// Arrow keys and the like go to the view unless a text field or a control that uses them has
+// the focus.
+function onKey(event) {
+  if (event.altKey || event.ctrlKey || event.metaKey) return;
+  const target = event.target;
+  if (target.closest && target.closest('input, textarea, select')) return;
+  if (current && current.instance.key) current.instance.key(event);
+}
 
-  function redrawAll() {
-    MG.setLanguage(state.lang);
-    document.title = MG.say('Morrowgate：DES 教学演示', 'Morrowgate: DES to look at');
-    byId('subtitle').textContent = MG.say('DES 教学演示', 'DES to look at');
-    const language = byId('language');
-    language.textContent = state.lang === 'en' ? '中文' : 'English';
-    language.lang = state.lang === 'en' ? 'zh-CN' : 'en';
-    language.setAttribute('aria-label', state.lang === 'en' ? '切换到中文' : 'Switch to English');
-    MG.drawDisplaySwitches(byId('display'));
-    drawSettings();
-    showView();
-  }
+// What the browser tests (and a reader at the browser's console) look at beside the page: the
+// module's calls and the key search of the search view.
+window.morrowgate = { engine, currentKeySearch };
 
-  // A link's names that were not understood are said above the view, and left at their defaults.
-  function openFragment() {
-    const { state: opened, bad } = MG.parseFragment(location.hash);
-    state = opened;
-    redrawAll();
-    const notice = byId('link-notice');
-    notice.hidden = bad.length === 0;
-    notice.textContent = bad.length === 0 ? '' : MG.say(
-      `链接中的 ${bad.join('、')} 无法识别，已按默认值显示。`,
-      `The link's ${bad.join(', ')} could not be read; the defaults are shown instead.`);
-  }
+async function start() {
+  byId('language').addEventListener('click', () => change({ lang: state.lang === 'en' ? 'zh' : 'en' }));
+  window.addEventListener('hashchange', openFragment);
+  document.addEventListener('keydown', onKey);
+  await loadEngine();
+  openFragment();
+  // The benchmark reads this mark: the first view is drawn.
+  performance.mark('morrowgate-first-view');
+  document.body.dataset.ready = 'true';
+}
 
-  // Arrow keys and the like go to the view unless a text field or a control that uses them has
-  // the focus.
-  function onKey(event) {
-    if (event.altKey || event.ctrlKey || event.metaKey) return;
-    const target = event.target;
-    if (target.closest && target.closest('input, textarea, select')) return;
-    if (current && current.instance.key) current.instance.key(event);
-  }
-
-  async function start() {
-    byId('language').addEventListener('click', () => change({ lang: state.lang === 'en' ? 'zh' : 'en' }));
-    window.addEventListener('hashchange', openFragment);
-    document.addEventListener('keydown', onKey);
-    await MG.loadEngine();
-    openFragment();
-    // The benchmark reads this mark: the first view is drawn.
-    performance.mark('morrowgate-first-view');
-    document.body.dataset.ready = 'true';
-  }
-
-  start().catch((error) => {
-    byId('view').textContent = MG.say('页面无法启动：', 'The page could not start: ') + error.message;
-  });
-})(window.MG = window.MG || {});
+start().catch((error) => {
+  byId('view').textContent = say('页面无法启动：', 'The page could not start: ') + error.message;
+});

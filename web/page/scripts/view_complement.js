@@ -3,91 +3,91 @@
 // R of the second run is the complement of the first's and the S-boxes see the same inputs, as the
 // module's lesson checks (lessons/complement.h). Every value has an accessible name: L0 ... L16,
 // R0 ... R16, K1 ... K16, E⊕K1 ... E⊕K16 and output, each followed by "(K, B)" or "(~K, ~B)".
-(function (MG) {
-  'use strict';
-  const { say, escape, bitGrid } = MG;
-  const runs = ['(K, B)', '(~K, ~B)'];
+import { bitGrid, el, escape } from './dom.js';
+import { engine } from './engine.js';
+import { cliNote } from './glossary.js';
+import { say } from './say.js';
 
-  // A value named with its run: "L3 (~K, ~B)".
-  const value = (hex, name, run, tag = 'td') =>
-    `<${tag} class="hex" aria-label="${escape(`${name} ${runs[run]}`)}">${hex}</${tag}>`;
-  const yes = (ok) => escape(ok ? say('是', 'yes') : say('否', 'no'));
+const runs = ['(K, B)', '(~K, ~B)'];
 
-  function summary(run) {
-    const [a, b] = [run.first, run.second];
-    const rows = [
-      [say('密钥', 'Key'), value(a.key, 'key', 0), value(b.key, 'key', 1)],
-      [say('分组', 'Block'), value(a.input, 'input', 0), value(b.input, 'input', 1)],
-      [say('密文', 'Ciphertext'), value(a.output, 'output', 0), value(b.output, 'output', 1)],
-    ];
-    return `<table class="values complement-summary"><caption>${escape(say('两次加密', 'The two encipherments'))}</caption>
-      <thead><tr><td></td><th scope="col">K, B</th><th scope="col">~K, ~B</th></tr></thead><tbody>` +
-      rows.map(([name, first, second]) => `<tr><th scope="row">${escape(name)}</th>${first}${second}</tr>`).join('') +
-      `<tr><th scope="row">${escape(say('两个密文的异或', 'XOR of the two ciphertexts'))}</th><td class="hex" colspan="2" aria-label="XOR">${run.difference}</td></tr>
-      <tr><th scope="row">${escape(say('互补性质成立', 'The property holds'))}</th><td colspan="2" aria-label="${escape(say('互补性质成立', 'The property holds'))}">${yes(run.holds)}</td></tr>
-      <tr><th scope="row">${escape(say('移位表', 'Rotation table'))}</th><td colspan="2" class="mono">${a.rotations.join(',')}</td></tr>
-      </tbody></table>`;
+// A value named with its run: "L3 (~K, ~B)".
+const value = (hex, name, run, tag = 'td') =>
+  `<${tag} class="hex" aria-label="${escape(`${name} ${runs[run]}`)}">${hex}</${tag}>`;
+const yes = (ok) => escape(ok ? say('是', 'yes') : say('否', 'no'));
+
+function summary(run) {
+  const [a, b] = [run.first, run.second];
+  const rows = [
+    [say('密钥', 'Key'), value(a.key, 'key', 0), value(b.key, 'key', 1)],
+    [say('分组', 'Block'), value(a.input, 'input', 0), value(b.input, 'input', 1)],
+    [say('密文', 'Ciphertext'), value(a.output, 'output', 0), value(b.output, 'output', 1)],
+  ];
+  return `<table class="values complement-summary"><caption>${escape(say('两次加密', 'The two encipherments'))}</caption>
+    <thead><tr><td></td><th scope="col">K, B</th><th scope="col">~K, ~B</th></tr></thead><tbody>` +
+    rows.map(([name, first, second]) => `<tr><th scope="row">${escape(name)}</th>${first}${second}</tr>`).join('') +
+    `<tr><th scope="row">${escape(say('两个密文的异或', 'XOR of the two ciphertexts'))}</th><td class="hex" colspan="2" aria-label="XOR">${run.difference}</td></tr>
+    <tr><th scope="row">${escape(say('互补性质成立', 'The property holds'))}</th><td colspan="2" aria-label="${escape(say('互补性质成立', 'The property holds'))}">${yes(run.holds)}</td></tr>
+    <tr><th scope="row">${escape(say('移位表', 'Rotation table'))}</th><td colspan="2" class="mono">${a.rotations.join(',')}</td></tr>
+    </tbody></table>`;
+}
+
+// Round by round, two rows a round (the first run, then the complemented one): L, R and their
+// bits, the round key and the S-boxes' input E⊕K.
+function rounds(run) {
+  const traces = [run.first, run.second];
+  const halves = (trace, i) => (i === 0 ? [trace.ip.slice(0, 8), trace.ip.slice(8)] : [trace.rounds[i - 1].l, trace.rounds[i - 1].r]);
+  const caption = say('每一轮：取反一方的 L、R 与轮密钥都是原来的反码，而 S 盒的输入 E⊕K 相同',
+    'Each round: L, R and the round key of the complemented run are the complements of the first run\'s, and the S-boxes\' input E⊕K is the same');
+  // On a narrow screen the table scrolls in a box that the keyboard can scroll too.
+  let html = `<div class="scroll-box" tabindex="0" role="region" aria-label="${escape(caption)}"><table class="values complement-rounds"><caption>${escape(caption)}</caption>
+    <thead><tr><th scope="col">i</th><th scope="col">${escape(say('一方', 'Run'))}</th><th scope="col">L<sub>i</sub></th><th scope="col">R<sub>i</sub></th>
+    <th scope="col">K<sub>i</sub></th><th scope="col">E⊕K</th><th scope="col">${escape(say('L R 的位', 'Bits of L R'))}</th><th scope="col">${escape(say('互为反码', 'Complements'))}</th></tr></thead><tbody>`;
+  for (let i = 0; i <= 16; ++i) {
+    traces.forEach((trace, which) => {
+      const [l, r] = halves(trace, i);
+      html += `<tr class="${which === 0 ? 'first-run' : 'second-run'}">`;
+      if (which === 0) html += `<th scope="rowgroup" rowspan="2">${i === 0 ? 'IP' : i}</th>`;
+      html += `<td>${runs[which]}</td>${value(l, `L${i}`, which)}${value(r, `R${i}`, which)}` +
+        (i === 0 ? '<td></td><td></td>'
+          : `${value(trace.schedule[i - 1].k, `K${i}`, which)}${value(trace.rounds[i - 1].ek, `E⊕K${i}`, which)}`) +
+        `<td>${bitGrid(l + r, null, 8)}</td>`;
+      if (which === 0 && i === 0) html += '<td rowspan="2"></td>';
+      if (which === 0 && i > 0) {
+        html += `<td rowspan="2" aria-label="${escape(say(`第 ${i} 轮互为反码`, `round ${i} complemented`))}">${yes(run.roundsComplemented[i - 1])}</td>`;
+      }
+      html += '</tr>';
+    });
   }
+  return html + '</tbody></table></div>';
+}
 
-  // Round by round, two rows a round (the first run, then the complemented one): L, R and their
-  // bits, the round key and the S-boxes' input E⊕K.
-  function rounds(run) {
-    const traces = [run.first, run.second];
-    const halves = (trace, i) => (i === 0 ? [trace.ip.slice(0, 8), trace.ip.slice(8)] : [trace.rounds[i - 1].l, trace.rounds[i - 1].r]);
-    const caption = say('每一轮：取反一方的 L、R 与轮密钥都是原来的反码，而 S 盒的输入 E⊕K 相同',
-      'Each round: L, R and the round key of the complemented run are the complements of the first run\'s, and the S-boxes\' input E⊕K is the same');
-    // On a narrow screen the table scrolls in a box that the keyboard can scroll too.
-    let html = `<div class="scroll-box" tabindex="0" role="region" aria-label="${escape(caption)}"><table class="values complement-rounds"><caption>${escape(caption)}</caption>
-      <thead><tr><th scope="col">i</th><th scope="col">${escape(say('一方', 'Run'))}</th><th scope="col">L<sub>i</sub></th><th scope="col">R<sub>i</sub></th>
-      <th scope="col">K<sub>i</sub></th><th scope="col">E⊕K</th><th scope="col">${escape(say('L R 的位', 'Bits of L R'))}</th><th scope="col">${escape(say('互为反码', 'Complements'))}</th></tr></thead><tbody>`;
-    for (let i = 0; i <= 16; ++i) {
-      traces.forEach((trace, which) => {
-        const [l, r] = halves(trace, i);
-        html += `<tr class="${which === 0 ? 'first-run' : 'second-run'}">`;
-        if (which === 0) html += `<th scope="rowgroup" rowspan="2">${i === 0 ? 'IP' : i}</th>`;
-        html += `<td>${runs[which]}</td>${value(l, `L${i}`, which)}${value(r, `R${i}`, which)}` +
-          (i === 0 ? '<td></td><td></td>'
-            : `${value(trace.schedule[i - 1].k, `K${i}`, which)}${value(trace.rounds[i - 1].ek, `E⊕K${i}`, which)}`) +
-          `<td>${bitGrid(l + r, null, 8)}</td>`;
-        if (which === 0 && i === 0) html += '<td rowspan="2"></td>';
-        if (which === 0 && i > 0) {
-          html += `<td rowspan="2" aria-label="${escape(say(`第 ${i} 轮互为反码`, `round ${i} complemented`))}">${yes(run.roundsComplemented[i - 1])}</td>`;
+export default {
+  id: 'complement',
+  title: () => say('互补性质', 'Complementation'),
+  uses: ['key', 'input', 'rules'],
+  mount(root, page) {
+    const problem = el('p', { class: 'view-message', role: 'alert', hidden: true });
+    const result = el('div', { class: 'complement-result' });
+    root.append(problem,
+      el('h2', {}, say('互补性质：E(~K, ~B) = ~E(K, B)', 'The complementation property: E(~K, ~B) = ~E(K, B)')),
+      el('p', { class: 'note' }, say(
+        '为什么在任何移位表下都成立：密钥编排只是选取密钥位（PC-1、循环移位、PC-2），所以取反密钥的每个轮密钥都是原轮密钥的反码；E 也只是选取位，所以 E(~R) ⊕ ~K = E(R) ⊕ K，S 盒看到的输入相同；于是 ~L ⊕ f = ~(L ⊕ f)，一轮接一轮。移位表只决定轮密钥的每一位是哪个密钥位，不改变它是密钥位这一点。',
+        'Why it holds under every rotation table: the key schedule only chooses key bits (PC-1, the rotations, PC-2), so each round key of the complemented key is the complement of the round key; E only chooses bits, so E(~R) ⊕ ~K = E(R) ⊕ K and the S-boxes see the same inputs; then ~L ⊕ f = ~(L ⊕ f), round after round. The rotation table decides which key bit each round key bit is, never whether it is one.')),
+      cliNote('morrowgate-cli complement 给出相同的结果。', 'morrowgate-cli complement gives the same result.'),
+      result);
+    return {
+      update(state) {
+        const key = page.hexField('key');
+        const input = page.hexField('input');
+        problem.hidden = key !== null && input !== null;
+        problem.textContent = say('请先改正上面的密钥或输入分组。', 'Correct the key or the input block above first.');
+        if (key === null || input === null) {
+          result.replaceChildren();
+          return;
         }
-        html += '</tr>';
-      });
-    }
-    return html + '</tbody></table></div>';
-  }
-
-  MG.registerView({
-    id: 'complement',
-    title: () => say('互补性质', 'Complementation'),
-    uses: ['key', 'input', 'rules'],
-    mount(root, page) {
-      const { el } = MG;
-      const problem = el('p', { class: 'view-message', role: 'alert', hidden: true });
-      const result = el('div', { class: 'complement-result' });
-      root.append(problem,
-        el('h2', {}, say('互补性质：E(~K, ~B) = ~E(K, B)', 'The complementation property: E(~K, ~B) = ~E(K, B)')),
-        el('p', { class: 'note' }, say(
-          '为什么在任何移位表下都成立：密钥编排只是选取密钥位（PC-1、循环移位、PC-2），所以取反密钥的每个轮密钥都是原轮密钥的反码；E 也只是选取位，所以 E(~R) ⊕ ~K = E(R) ⊕ K，S 盒看到的输入相同；于是 ~L ⊕ f = ~(L ⊕ f)，一轮接一轮。移位表只决定轮密钥的每一位是哪个密钥位，不改变它是密钥位这一点。',
-          'Why it holds under every rotation table: the key schedule only chooses key bits (PC-1, the rotations, PC-2), so each round key of the complemented key is the complement of the round key; E only chooses bits, so E(~R) ⊕ ~K = E(R) ⊕ K and the S-boxes see the same inputs; then ~L ⊕ f = ~(L ⊕ f), round after round. The rotation table decides which key bit each round key bit is, never whether it is one.')),
-        MG.cliNote('morrowgate-cli complement 给出相同的结果。', 'morrowgate-cli complement gives the same result.'),
-        result);
-      return {
-        update(state) {
-          const key = page.hexField('key');
-          const input = page.hexField('input');
-          problem.hidden = key !== null && input !== null;
-          problem.textContent = say('请先改正上面的密钥或输入分组。', 'Correct the key or the input block above first.');
-          if (key === null || input === null) {
-            result.replaceChildren();
-            return;
-          }
-          const run = MG.engine.complement(state, key, input);
-          result.innerHTML = `<div class="complement-layout">${summary(run)}${rounds(run)}</div>`;
-        },
-      };
-    },
-  });
-})(window.MG = window.MG || {});
+        const run = engine.complement(state, key, input);
+        result.innerHTML = `<div class="complement-layout">${summary(run)}${rounds(run)}</div>`;
+      },
+    };
+  },
+};

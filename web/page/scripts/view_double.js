@@ -3,173 +3,174 @@
 // known pair or two. The module enciphers P under every first key into a table, deciphers C under
 // every second key and looks each middle value up (lessons/double_des.h); the view reports the
 // key pairs found and the work done and the table's memory against trying every pair, 2^(2n).
-(function (MG) {
-  'use strict';
-  const { say, escape } = MG;
-  const typed = (text) => (text.length <= 64 ? text : undefined);
+import { el, escape, fieldMessage } from './dom.js';
+import { engine } from './engine.js';
+import { cliNote } from './glossary.js';
+import { say } from './say.js';
+import { hexProblem } from './state.js';
 
-  // The blocks of the known pairs and the two key patterns, in the order of the form.
-  const blocks = [
-    { name: 'plain', label: () => say('已知明文 P', 'Known plaintext P'), initial: '0123456789ABCDEF' },
-    { name: 'cipher', label: () => say('其密文 C = E(K2, E(K1, P))', 'Its ciphertext C = E(K2, E(K1, P))'), initial: 'B4A46FBF0342085D' },
-    { name: 'plain2', label: () => say('第二个明文 P2（可不填）', 'Second plaintext P2 (optional)'), initial: '0011223344556677', optional: true },
-    { name: 'cipher2', label: () => say('其密文 C2（可不填）', 'Its ciphertext C2 (optional)'), initial: '8E1F81D622724A38', optional: true },
+const typed = (text) => (text.length <= 64 ? text : undefined);
+
+// The blocks of the known pairs and the two key patterns, in the order of the form.
+const blocks = [
+  { name: 'plain', label: () => say('已知明文 P', 'Known plaintext P'), initial: '0123456789ABCDEF' },
+  { name: 'cipher', label: () => say('其密文 C = E(K2, E(K1, P))', 'Its ciphertext C = E(K2, E(K1, P))'), initial: 'B4A46FBF0342085D' },
+  { name: 'plain2', label: () => say('第二个明文 P2（可不填）', 'Second plaintext P2 (optional)'), initial: '0011223344556677', optional: true },
+  { name: 'cipher2', label: () => say('其密文 C2（可不填）', 'Its ciphertext C2 (optional)'), initial: '8E1F81D622724A38', optional: true },
+];
+const patterns = [
+  { name: 'first', label: () => say('第一个密钥 K1 的模式', 'Pattern of the first key K1'), initial: '133457799BBC??F1' },
+  { name: 'second', label: () => say('第二个密钥 K2 的模式', 'Pattern of the second key K2'), initial: '0E329232EA??0D73' },
+];
+
+// "4096 (2^12)" for a power of two, the number alone otherwise.
+function count(n) {
+  const power = Math.log2(n);
+  return Number.isInteger(power) && n > 0 ? `${n} (2^${power})` : String(n);
+}
+
+function bytes(n) {
+  const units = ['B', 'KiB', 'MiB', 'GiB'];
+  let unit = 0;
+  while (n >= 1024 && unit + 1 < units.length) {
+    n /= 1024;
+    ++unit;
+  }
+  return `${unit === 0 ? n : n.toFixed(2)} ${units[unit]}`;
+}
+
+// Why a pattern cannot be read, in the page's language, from the module's answer; null if it can.
+function patternProblem(text, answer) {
+  if (answer.error === 'character') {
+    const character = JSON.stringify([...text][answer.offset]).slice(1, -1);
+    return say(`第 ${answer.offset + 1} 个字符 '${character}' 既不是十六进制数字也不是 ?`,
+               `character ${answer.offset + 1}, '${character}', is neither a hexadecimal digit nor ?`);
+  }
+  if (answer.error === 'length') {
+    return say(`需要 16 个字符（每位一个十六进制数字或 ?），现有 ${[...text].length} 个`,
+               `16 characters are needed (a hexadecimal digit or ? for each), not ${[...text].length}`);
+  }
+  if (answer.unknownBits > answer.limit) {
+    return say(`${answer.unknownBits} 个未知密钥位，本页最多 ${answer.limit} 个（命令行程序可到 26 个）`,
+               `${answer.unknownBits} unknown key bits, but at most ${answer.limit} here (the command-line program takes up to 26)`);
+  }
+  return null;
+}
+
+function report(result, spaces, confirmed) {
+  const rows = [
+    [say('第一个密钥的候选', 'First keys tried'), count(spaces[0].keys), 'first-keys'],
+    [say('第二个密钥的候选', 'Second keys tried'), count(spaces[1].keys), 'second-keys'],
+    [say('正向加密 E(K1, P)', 'Encipherments forwards E(K1, P)'), count(result.forward), 'forward'],
+    [say('反向解密 D(K2, C)', 'Decipherments backwards D(K2, C)'), count(result.backward), 'backward'],
+    [say('表中的中间值', 'Middle values in the table'), `${count(result.tableEntries)}, ${bytes(result.tableBytes)}`, 'table'],
+    [say('若尝试每个密钥对', 'Key pairs that trying every pair takes'), count(result.bruteForce), 'brute-force'],
+    [say('在第一对上于中间相遇', 'Met in the middle on the first pair'), String(result.matches), 'matches'],
+    [say('被第二对排除', 'Ruled out by the second pair'), confirmed ? String(result.rejected) : say('（未给出第二对）', '(no second pair given)'), 'rejected'],
   ];
-  const patterns = [
-    { name: 'first', label: () => say('第一个密钥 K1 的模式', 'Pattern of the first key K1'), initial: '133457799BBC??F1' },
-    { name: 'second', label: () => say('第二个密钥 K2 的模式', 'Pattern of the second key K2'), initial: '0E329232EA??0D73' },
-  ];
+  const found = result.found.length === 0
+    ? `<p class="view-message" role="status">${escape(say('未找到密钥对。', 'No key pair found.'))}</p>`
+    : `<table class="values double-found"><caption>${escape(say(`找到的密钥对（奇校验形式）：${result.found.length} 个`, `Key pairs found (odd-parity form): ${result.found.length}`))}</caption>
+      <thead><tr><th scope="col">K1</th><th scope="col">K2</th></tr></thead><tbody>` +
+      result.found.map(([first, second], i) =>
+        `<tr><td class="hex" aria-label="K1 ${i + 1}">${first}</td><td class="hex" aria-label="K2 ${i + 1}">${second}</td></tr>`).join('') +
+      '</tbody></table>';
+  return found + `<table class="values double-work"><caption>${escape(say('工作量与内存', 'Work and memory'))}</caption><tbody>` +
+    rows.map(([name, text]) => `<tr><th scope="row">${escape(name)}</th><td aria-label="${escape(name)}">${escape(text)}</td></tr>`).join('') +
+    '</tbody></table>' +
+    `<p class="note">${escape(say(
+      '对完整的 56 位密钥：2^56 + 2^56 = 2^57 次 DES 运算和 2^56 个中间值的表（每个 16 字节，共 1 EiB），而尝试每个密钥对需 2^112 次：双重 DES 的强度只相当于多一位密钥的单重 DES，而非 112 位。',
+      'For full 56-bit keys: 2^56 + 2^56 = 2^57 DES operations and a table of 2^56 middle values (1 EiB at 16 bytes each), against 2^112 key pairs: double DES is about as strong as single DES with one more key bit, not 112 bits.'))}</p>`;
+}
 
-  // "4096 (2^12)" for a power of two, the number alone otherwise.
-  function count(n) {
-    const power = Math.log2(n);
-    return Number.isInteger(power) && n > 0 ? `${n} (2^${power})` : String(n);
-  }
+const fields = {};
+for (const field of [...blocks, ...patterns]) fields[field.name] = { initial: field.initial, read: typed };
 
-  function bytes(n) {
-    const units = ['B', 'KiB', 'MiB', 'GiB'];
-    let unit = 0;
-    while (n >= 1024 && unit + 1 < units.length) {
-      n /= 1024;
-      ++unit;
-    }
-    return `${unit === 0 ? n : n.toFixed(2)} ${units[unit]}`;
-  }
+export default {
+  id: 'double',
+  title: () => say('双重 DES', 'Double DES'),
+  uses: ['rules'],
+  fields,
+  mount(root, page) {
+    const inputs = {};
+    const row = (field, wide) => {
+      const input = el('input', {
+        id: `double-${field.name}`, type: 'text', class: wide ? 'hex-field pattern-field' : 'hex-field',
+        spellcheck: 'false', autocomplete: 'off', maxlength: 64,
+        oninput: (event) => page.set({ [field.name]: event.target.value.trim() }),
+      });
+      inputs[field.name] = input;
+      return el('div', { class: 'double-field' }, el('label', { for: input.id }, field.label()), input);
+    };
+    const result = el('div', { class: 'double-result', 'aria-live': 'polite' });
+    const run = el('button', { type: 'button', onclick: () => compute() }, say('在中间相遇', 'Meet in the middle'));
+    root.append(
+      el('h2', {}, say('双重 DES：在中间相遇', 'Double DES met in the middle')),
+      el('p', { class: 'note' }, say(
+        'C = E(K2, E(K1, P))。对每个第一个密钥正向加密 P 存入表中，对每个第二个密钥反向解密 C 并在表中查找：约 2 × 2^n 次运算和 2^n 项的表，而非尝试每个密钥对的 2^(2n) 次。模式是 16 个十六进制数字，未知的写 ?。',
+        'C = E(K2, E(K1, P)). Encipher P under every first key into a table, decipher C under every second key and look it up: about 2 × 2^n operations and a table of 2^n entries, instead of 2^(2n) for trying every pair. Patterns are 16 hexadecimal digits, ? for each unknown one.')),
+      cliNote('morrowgate-cli double 给出相同的结果，模式与 morrowgate-cli search 的相同。',
+                 'morrowgate-cli double gives the same result, with patterns as morrowgate-cli search takes them.'),
+      el('div', { class: 'double-form' }, blocks.map((field) => row(field, false)), patterns.map((field) => row(field, true))),
+      el('div', { class: 'commands' }, run),
+      result);
 
-  // Why a pattern cannot be read, in the page's language, from the module's answer; null if it can.
-  function patternProblem(text, answer) {
-    if (answer.error === 'character') {
-      const character = JSON.stringify([...text][answer.offset]).slice(1, -1);
-      return say(`第 ${answer.offset + 1} 个字符 '${character}' 既不是十六进制数字也不是 ?`,
-                 `character ${answer.offset + 1}, '${character}', is neither a hexadecimal digit nor ?`);
-    }
-    if (answer.error === 'length') {
-      return say(`需要 16 个字符（每位一个十六进制数字或 ?），现有 ${[...text].length} 个`,
-                 `16 characters are needed (a hexadecimal digit or ? for each), not ${[...text].length}`);
-    }
-    if (answer.unknownBits > answer.limit) {
-      return say(`${answer.unknownBits} 个未知密钥位，本页最多 ${answer.limit} 个（命令行程序可到 26 个）`,
-                 `${answer.unknownBits} unknown key bits, but at most ${answer.limit} here (the command-line program takes up to 26)`);
-    }
-    return null;
-  }
-
-  function report(result, spaces, confirmed) {
-    const rows = [
-      [say('第一个密钥的候选', 'First keys tried'), count(spaces[0].keys), 'first-keys'],
-      [say('第二个密钥的候选', 'Second keys tried'), count(spaces[1].keys), 'second-keys'],
-      [say('正向加密 E(K1, P)', 'Encipherments forwards E(K1, P)'), count(result.forward), 'forward'],
-      [say('反向解密 D(K2, C)', 'Decipherments backwards D(K2, C)'), count(result.backward), 'backward'],
-      [say('表中的中间值', 'Middle values in the table'), `${count(result.tableEntries)}, ${bytes(result.tableBytes)}`, 'table'],
-      [say('若尝试每个密钥对', 'Key pairs that trying every pair takes'), count(result.bruteForce), 'brute-force'],
-      [say('在第一对上于中间相遇', 'Met in the middle on the first pair'), String(result.matches), 'matches'],
-      [say('被第二对排除', 'Ruled out by the second pair'), confirmed ? String(result.rejected) : say('（未给出第二对）', '(no second pair given)'), 'rejected'],
-    ];
-    const found = result.found.length === 0
-      ? `<p class="view-message" role="status">${escape(say('未找到密钥对。', 'No key pair found.'))}</p>`
-      : `<table class="values double-found"><caption>${escape(say(`找到的密钥对（奇校验形式）：${result.found.length} 个`, `Key pairs found (odd-parity form): ${result.found.length}`))}</caption>
-        <thead><tr><th scope="col">K1</th><th scope="col">K2</th></tr></thead><tbody>` +
-        result.found.map(([first, second], i) =>
-          `<tr><td class="hex" aria-label="K1 ${i + 1}">${first}</td><td class="hex" aria-label="K2 ${i + 1}">${second}</td></tr>`).join('') +
-        '</tbody></table>';
-    return found + `<table class="values double-work"><caption>${escape(say('工作量与内存', 'Work and memory'))}</caption><tbody>` +
-      rows.map(([name, text]) => `<tr><th scope="row">${escape(name)}</th><td aria-label="${escape(name)}">${escape(text)}</td></tr>`).join('') +
-      '</tbody></table>' +
-      `<p class="note">${escape(say(
-        '对完整的 56 位密钥：2^56 + 2^56 = 2^57 次 DES 运算和 2^56 个中间值的表（每个 16 字节，共 1 EiB），而尝试每个密钥对需 2^112 次：双重 DES 的强度只相当于多一位密钥的单重 DES，而非 112 位。',
-        'For full 56-bit keys: 2^56 + 2^56 = 2^57 DES operations and a table of 2^56 middle values (1 EiB at 16 bytes each), against 2^112 key pairs: double DES is about as strong as single DES with one more key bit, not 112 bits.'))}</p>`;
-  }
-
-  const fields = {};
-  for (const field of [...blocks, ...patterns]) fields[field.name] = { initial: field.initial, read: typed };
-
-  MG.registerView({
-    id: 'double',
-    title: () => say('双重 DES', 'Double DES'),
-    uses: ['rules'],
-    fields,
-    mount(root, page) {
-      const { el } = MG;
-      const inputs = {};
-      const row = (field, wide) => {
-        const input = el('input', {
-          id: `double-${field.name}`, type: 'text', class: wide ? 'hex-field pattern-field' : 'hex-field',
-          spellcheck: 'false', autocomplete: 'off', maxlength: 64,
-          oninput: (event) => page.set({ [field.name]: event.target.value.trim() }),
-        });
-        inputs[field.name] = input;
-        return el('div', { class: 'double-field' }, el('label', { for: input.id }, field.label()), input);
-      };
-      const result = el('div', { class: 'double-result', 'aria-live': 'polite' });
-      const run = el('button', { type: 'button', onclick: () => compute() }, say('在中间相遇', 'Meet in the middle'));
-      root.append(
-        el('h2', {}, say('双重 DES：在中间相遇', 'Double DES met in the middle')),
-        el('p', { class: 'note' }, say(
-          'C = E(K2, E(K1, P))。对每个第一个密钥正向加密 P 存入表中，对每个第二个密钥反向解密 C 并在表中查找：约 2 × 2^n 次运算和 2^n 项的表，而非尝试每个密钥对的 2^(2n) 次。模式是 16 个十六进制数字，未知的写 ?。',
-          'C = E(K2, E(K1, P)). Encipher P under every first key into a table, decipher C under every second key and look it up: about 2 × 2^n operations and a table of 2^n entries, instead of 2^(2n) for trying every pair. Patterns are 16 hexadecimal digits, ? for each unknown one.')),
-        MG.cliNote('morrowgate-cli double 给出相同的结果，模式与 morrowgate-cli search 的相同。',
-                   'morrowgate-cli double gives the same result, with patterns as morrowgate-cli search takes them.'),
-        el('div', { class: 'double-form' }, blocks.map((field) => row(field, false)), patterns.map((field) => row(field, true))),
-        el('div', { class: 'commands' }, run),
-        result);
-
-      let shown = null; // the fields of the result shown
-      // The fields' problems, each next to its field; the fields when all are good, else null.
-      function check(state) {
-        let good = true;
-        const spaces = [];
-        for (const field of blocks) {
-          const text = state[field.name];
-          const problem = field.optional && text === '' ? null : MG.hexProblem(text, 16);
-          MG.fieldMessage(inputs[field.name], problem);
-          good = good && !problem;
-        }
-        if ((state.plain2 === '') !== (state.cipher2 === '')) {
-          const missing = state.plain2 === '' ? 'plain2' : 'cipher2';
-          MG.fieldMessage(inputs[missing], say('第二对的明文与密文要一起给出', 'the second pair needs both its plaintext and its ciphertext'));
-          good = false;
-        }
-        for (const field of patterns) {
-          const answer = MG.engine.keyPattern(state[field.name]);
-          const problem = patternProblem(state[field.name], answer);
-          MG.fieldMessage(inputs[field.name], problem);
-          good = good && !problem;
-          spaces.push(answer);
-        }
-        return good ? spaces : null;
+    let shown = null; // the fields of the result shown
+    // The fields' problems, each next to its field; the fields when all are good, else null.
+    function check(state) {
+      let good = true;
+      const spaces = [];
+      for (const field of blocks) {
+        const text = state[field.name];
+        const problem = field.optional && text === '' ? null : hexProblem(text, 16);
+        fieldMessage(inputs[field.name], problem);
+        good = good && !problem;
       }
+      if ((state.plain2 === '') !== (state.cipher2 === '')) {
+        const missing = state.plain2 === '' ? 'plain2' : 'cipher2';
+        fieldMessage(inputs[missing], say('第二对的明文与密文要一起给出', 'the second pair needs both its plaintext and its ciphertext'));
+        good = false;
+      }
+      for (const field of patterns) {
+        const answer = engine.keyPattern(state[field.name]);
+        const problem = patternProblem(state[field.name], answer);
+        fieldMessage(inputs[field.name], problem);
+        good = good && !problem;
+        spaces.push(answer);
+      }
+      return good ? spaces : null;
+    }
 
-      const key = (state) => [...blocks, ...patterns].map((field) => state[field.name]).join('/') + `/${state.reverse}/${state.swap}`;
+    const key = (state) => [...blocks, ...patterns].map((field) => state[field.name]).join('/') + `/${state.reverse}/${state.swap}`;
 
-      function compute() {
-        const state = page.state();
+    function compute() {
+      const state = page.state();
+      const spaces = check(state);
+      if (!spaces) return;
+      const values = {};
+      for (const field of [...blocks, ...patterns]) values[field.name] = state[field.name].toUpperCase();
+      const answer = engine.doubleDes(state, values);
+      shown = key(state);
+      result.innerHTML = report(answer, spaces, state.plain2 !== '');
+    }
+
+    let opened = false;
+    return {
+      update(state) {
+        for (const field of [...blocks, ...patterns]) {
+          if (inputs[field.name].value !== state[field.name]) inputs[field.name].value = state[field.name];
+        }
         const spaces = check(state);
-        if (!spaces) return;
-        const values = {};
-        for (const field of [...blocks, ...patterns]) values[field.name] = state[field.name].toUpperCase();
-        const answer = MG.engine.doubleDes(state, values);
-        shown = key(state);
-        result.innerHTML = report(answer, spaces, state.plain2 !== '');
-      }
-
-      let opened = false;
-      return {
-        update(state) {
-          for (const field of [...blocks, ...patterns]) {
-            if (inputs[field.name].value !== state[field.name]) inputs[field.name].value = state[field.name];
-          }
-          const spaces = check(state);
-          // A link opens with its result; after a change the button computes again.
-          if (!opened && spaces) compute();
-          opened = true;
-          if (shown !== key(state)) {
-            shown = null;
-            result.innerHTML = `<p class="note">${escape(spaces
-              ? say('按“在中间相遇”开始。', 'Press “Meet in the middle” to start.')
-              : say('请先改正上面标出的输入。', 'Correct the inputs marked above first.'))}</p>`;
-          }
-        },
-      };
-    },
-  });
-})(window.MG = window.MG || {});
+        // A link opens with its result; after a change the button computes again.
+        if (!opened && spaces) compute();
+        opened = true;
+        if (shown !== key(state)) {
+          shown = null;
+          result.innerHTML = `<p class="note">${escape(spaces
+            ? say('按“在中间相遇”开始。', 'Press “Meet in the middle” to start.')
+            : say('请先改正上面标出的输入。', 'Correct the inputs marked above first.'))}</p>`;
+        }
+      },
+    };
+  },
+};

@@ -4,225 +4,226 @@
 // chosen form, gets a message next to the box and nothing is computed. As in the Windows program,
 // Decrypt uses the round keys of the last Encrypt of either panel, and a rotation rule acts from
 // the next Encrypt on.
-(function (MG) {
-  'use strict';
-  const { say, el } = MG;
-  let codePage = 'gbk'; // kept while the page is open
+import { codePages } from './code_page.js';
+import { el, fieldMessage } from './dom.js';
+import { engine } from './engine.js';
+import { say } from './say.js';
 
-  // Why a ciphertext box's digits are not in the form, or null.
-  function digitsProblem(text, pattern, name, count) {
-    for (let i = 0; i < text.length; ++i) {
-      if (!pattern.test(text[i])) {
-        const character = JSON.stringify(text[i]).slice(1, -1);
-        return say(`第 ${i + 1} 个字符 '${character}' 不是${name.zh}`,
-                   `character ${i + 1}, '${character}', is not a ${name.en}`);
-      }
+let codePage = 'gbk'; // kept while the page is open
+
+// Why a ciphertext box's digits are not in the form, or null.
+function digitsProblem(text, pattern, name, count) {
+  for (let i = 0; i < text.length; ++i) {
+    if (!pattern.test(text[i])) {
+      const character = JSON.stringify(text[i]).slice(1, -1);
+      return say(`第 ${i + 1} 个字符 '${character}' 不是${name.zh}`,
+                 `character ${i + 1}, '${character}', is not a ${name.en}`);
     }
-    if (count !== null && text.length !== count) {
-      return say(`需要 ${count} 位${name.zh}，现有 ${text.length} 位`,
-                 `${count} ${name.en}s are needed, not ${text.length}`);
+  }
+  if (count !== null && text.length !== count) {
+    return say(`需要 ${count} 位${name.zh}，现有 ${text.length} 位`,
+               `${count} ${name.en}s are needed, not ${text.length}`);
+  }
+  return null;
+}
+const hexDigit = { zh: '十六进制数字', en: 'hexadecimal digit' };
+const binaryDigit = { zh: '二进制数字（0 或 1）', en: 'binary digit (0 or 1)' };
+
+const panels = [
+  {
+    id: 'standard',
+    title: () => say('标准加解密', 'Standard encryption'),
+    about: () => say('一个 8 字节分组：密钥和明文各取前 8 个字节，不足补零字节。',
+                     'One 8-byte block: the first 8 bytes of the key and of the plaintext, zero bytes for missing ones.'),
+    forms: () => [['hex', say('密文以十六进制显示', 'Ciphertext in hexadecimal')],
+                  ['binary', say('密文以二进制显示', 'Ciphertext in binary')],
+                  ['chars', say('密文以字符显示', 'Ciphertext as characters')]],
+    cipherLimit: (facts) => facts.boxLimit,
+    plainLimit: (facts) => facts.boxLimit,
+    cipherProblem: (text, form) =>
+      form === 'hex' ? digitsProblem(text, /[0-9A-Fa-f]/, hexDigit, 16)
+        : form === 'binary' ? digitsProblem(text, /[01]/, binaryDigit, 64) : null,
+    encrypt: (state, key, plain, form) => engine.panelEncrypt(state, 'standardEncrypt', key, plain, form),
+    decrypt: (cipher, form) => engine.panelDecrypt('standardDecrypt', cipher, form),
+  },
+  {
+    id: 'tail',
+    title: () => say('尾数处理改进加解密', 'Tail encryption'),
+    about: () => say('任意长度的文本（最多 1023 字节）：整块逐块加密，最后不足一块的部分与最后一个密文块的加密结果异或。',
+                     'Texts of any length up to 1023 bytes: whole blocks one by one, a last partial block XORed with the encryption of the last whole ciphertext block.'),
+    forms: () => [['chars', say('密文以字符显示', 'Ciphertext as characters')],
+                  ['hex', say('密文以十六进制显示', 'Ciphertext in hexadecimal')]],
+    cipherLimit: (facts) => facts.tailCipherLimit,
+    plainLimit: (facts) => facts.tailPlainLimit,
+    cipherProblem: (text, form) => (form === 'hex' ? digitsProblem(text, /[0-9A-Fa-f]/, hexDigit, null) : null),
+    encrypt: (state, key, plain, form) => engine.panelEncrypt(state, 'tailEncrypt', key, plain, form === 'hex'),
+    decrypt: (cipher, form) => engine.panelDecrypt('tailDecrypt', cipher, form === 'hex'),
+  },
+];
+
+// A box's text as the Windows program reads it: a line break of a multi-line box is CR LF.
+const boxText = (box) => (box.tagName === 'TEXTAREA' ? box.value.replace(/\n/g, '\r\n') : box.value);
+
+// The bytes of a box's text in the page's code page, or null after putting the reason next to
+// the box: a character with no form, or more bytes than the panel reads.
+function boxBytes(box, limit) {
+  const { bytes, problem } = codePages.encode(boxText(box), codePage);
+  const tooLong = bytes !== undefined && bytes.length > limit
+    ? say(`文本太长：${bytes.length} 字节，最多 ${limit} 字节`,
+          `too long: ${bytes.length} bytes, at most ${limit}`)
+    : null;
+  fieldMessage(box, problem || tooLong);
+  return problem || tooLong ? null : bytes;
+}
+
+function hexOfBytes(bytes) {
+  return Array.from(bytes, (c) => c.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0')).join(' ');
+}
+
+// One cipher panel: the key box, the form buttons, the five commands and the two boxes.
+function cipherPanel(panel, page, facts, redrawFacts) {
+  const id = (name) => `${panel.id}-${name}`;
+  const key = el('input', { id: id('key'), type: 'text', autocomplete: 'off', spellcheck: 'false' });
+  const plain = el('textarea', { id: id('plain'), rows: 5, spellcheck: 'false' });
+  const cipher = el('textarea', { id: id('cipher'), rows: 5, spellcheck: 'false' });
+  const plainBytes = el('output', { id: id('plain-bytes'), for: plain.id, class: 'byte-view' });
+  const cipherBytes = el('output', { id: id('cipher-bytes'), for: cipher.id, class: 'byte-view' });
+  const forms = panel.forms();
+  const radios = forms.map(([form, label]) => el('span', { class: 'choice' },
+    el('input', { type: 'radio', id: id(`form-${form}`), name: id('form'), value: form, checked: form === 'chars' }),
+    el('label', { for: id(`form-${form}`) }, label)));
+  const formOf = () => forms.map(([form]) => form).find((form) => document.getElementById(id(`form-${form}`)).checked);
+  const showBytes = (box, output) => {
+    const { bytes } = codePages.encode(boxText(box), codePage);
+    output.textContent = bytes === undefined ? ''
+      : say(`${bytes.length} 字节`, `${bytes.length} bytes`) + (bytes.length ? '：' + hexOfBytes(bytes.slice(0, 64)) + (bytes.length > 64 ? ' …' : '') : '');
+  };
+  const cipherNote = el('p', { id: id('cipher-note'), class: 'note', 'aria-live': 'polite' });
+  // Sets a box to the text of these bytes; false when the text does not give the same bytes back
+  // (a byte that starts no character of the code page), so that deciphering it cannot work.
+  const setBox = (box, output, bytes) => {
+    box.value = codePages.decode(bytes, codePage);
+    fieldMessage(box, null);
+    showBytes(box, output);
+    return codePages.encode(boxText(box), codePage).bytes === bytes;
+  };
+  plain.addEventListener('input', () => showBytes(plain, plainBytes));
+  cipher.addEventListener('input', () => showBytes(cipher, cipherBytes));
+
+  const encrypt = () => {
+    fieldMessage(cipher, null);
+    const keyBytes = boxBytes(key, facts().boxLimit);
+    const plainText = boxBytes(plain, panel.plainLimit(facts()));
+    if (keyBytes === null || plainText === null) return;
+    const whole = setBox(cipher, cipherBytes, panel.encrypt(page.state(), keyBytes, plainText, formOf()));
+    cipherNote.textContent = whole ? '' : say(
+      '注意：有的密文字节在此编码中不成字符，框中显示为“?”等，解密这段文字得不到原文；十六进制形式没有这个问题。',
+      'Note: some ciphertext bytes are no character in this encoding and show as "?" or the like, so deciphering this text does not give the plaintext back; the hexadecimal form has no such problem.');
+    redrawFacts();
+  };
+  const decrypt = () => {
+    fieldMessage(key, null);
+    fieldMessage(plain, null);
+    const problem = panel.cipherProblem(cipher.value, formOf());
+    if (problem) {
+      fieldMessage(cipher, problem);
+      return;
     }
-    return null;
-  }
-  const hexDigit = { zh: '十六进制数字', en: 'hexadecimal digit' };
-  const binaryDigit = { zh: '二进制数字（0 或 1）', en: 'binary digit (0 or 1)' };
+    const cipherText = boxBytes(cipher, panel.cipherLimit(facts()));
+    if (cipherText === null) return;
+    setBox(plain, plainBytes, panel.decrypt(cipherText, formOf()));
+  };
+  const clear = (...boxes) => () => {
+    cipherNote.textContent = '';
+    for (const box of boxes) {
+      box.value = '';
+      fieldMessage(box, null);
+    }
+    showBytes(plain, plainBytes);
+    showBytes(cipher, cipherBytes);
+  };
+  const command = (text, action) => el('button', { type: 'button', onclick: action }, text);
+  const heading = el('h2', { id: id('title') }, panel.title());
+  const boxes = (box, output, label) => el('div', { class: 'box' },
+    el('label', { for: box.id, class: 'box-label' }, label), box, output);
+  return el('section', { class: 'panel', 'aria-labelledby': heading.id }, heading,
+    el('p', { class: 'note' }, panel.about()),
+    el('fieldset', { class: 'group' }, el('legend', {}, say('字符串加密', 'String encryption')),
+      el('div', { class: 'key-row' }, el('label', { for: key.id }, say('密钥', 'Key')), key),
+      el('div', { class: 'forms', role: 'radiogroup', 'aria-label': say('密文的显示形式', 'Form of the ciphertext') }, radios),
+      el('div', { class: 'commands' },
+        command(say('加密', 'Encrypt'), encrypt), command(say('解密', 'Decrypt'), decrypt),
+        command(say('清空明文', 'Clear plaintext'), clear(plain)),
+        command(say('清空密文', 'Clear ciphertext'), clear(cipher)),
+        command(say('清空所有', 'Clear all'), clear(plain, cipher, key))),
+      el('div', { class: 'boxes' },
+        boxes(plain, plainBytes, say('明文', 'Plaintext')),
+        boxes(cipher, cipherBytes, say('密文', 'Ciphertext'))),
+      cipherNote));
+}
 
-  const panels = [
-    {
-      id: 'standard',
-      title: () => say('标准加解密', 'Standard encryption'),
-      about: () => say('一个 8 字节分组：密钥和明文各取前 8 个字节，不足补零字节。',
-                       'One 8-byte block: the first 8 bytes of the key and of the plaintext, zero bytes for missing ones.'),
-      forms: () => [['hex', say('密文以十六进制显示', 'Ciphertext in hexadecimal')],
-                    ['binary', say('密文以二进制显示', 'Ciphertext in binary')],
-                    ['chars', say('密文以字符显示', 'Ciphertext as characters')]],
-      cipherLimit: (facts) => facts.boxLimit,
-      plainLimit: (facts) => facts.boxLimit,
-      cipherProblem: (text, form) =>
-        form === 'hex' ? digitsProblem(text, /[0-9A-Fa-f]/, hexDigit, 16)
-          : form === 'binary' ? digitsProblem(text, /[01]/, binaryDigit, 64) : null,
-      encrypt: (state, key, plain, form) => MG.engine.panelEncrypt(state, 'standardEncrypt', key, plain, form),
-      decrypt: (cipher, form) => MG.engine.panelDecrypt('standardDecrypt', cipher, form),
-    },
-    {
-      id: 'tail',
-      title: () => say('尾数处理改进加解密', 'Tail encryption'),
-      about: () => say('任意长度的文本（最多 1023 字节）：整块逐块加密，最后不足一块的部分与最后一个密文块的加密结果异或。',
-                       'Texts of any length up to 1023 bytes: whole blocks one by one, a last partial block XORed with the encryption of the last whole ciphertext block.'),
-      forms: () => [['chars', say('密文以字符显示', 'Ciphertext as characters')],
-                    ['hex', say('密文以十六进制显示', 'Ciphertext in hexadecimal')]],
-      cipherLimit: (facts) => facts.tailCipherLimit,
-      plainLimit: (facts) => facts.tailPlainLimit,
-      cipherProblem: (text, form) => (form === 'hex' ? digitsProblem(text, /[0-9A-Fa-f]/, hexDigit, null) : null),
-      encrypt: (state, key, plain, form) => MG.engine.panelEncrypt(state, 'tailEncrypt', key, plain, form === 'hex'),
-      decrypt: (cipher, form) => MG.engine.panelDecrypt('tailDecrypt', cipher, form === 'hex'),
-    },
-  ];
+// The shift-rule panel: OK applies the checked rule once more to the table in force.
+function shiftRulePanel(page) {
+  const radio = (value, label) => el('span', { class: 'choice' },
+    el('input', { type: 'radio', id: `rule-${value}`, name: 'rule', value }),
+    el('label', { for: `rule-${value}` }, label));
+  const table = el('p', { class: 'rotation-table', 'aria-live': 'polite' });
+  const apply = () => {
+    const state = page.state();
+    if (document.getElementById('rule-reverse').checked) page.set({ reverse: !state.reverse });
+    else if (document.getElementById('rule-swap').checked) page.set({ swap: !state.swap });
+  };
+  const heading = el('h2', { id: 'shift-rule-title' }, say('移位规则', 'Rotation rules'));
+  const section = el('section', { class: 'panel', 'aria-labelledby': heading.id }, heading,
+    el('p', { class: 'note' }, say('对密钥编排的左移位数表应用一条规则，从下一次加密起生效。',
+                                   "Applies one rule to the key schedule's table of left rotations, from the next Encrypt on.")),
+    el('div', { class: 'forms', role: 'radiogroup', 'aria-label': say('规则', 'Rule') },
+      radio('reverse', say('逆序', 'Reverse order')), radio('swap', say('前后调换', 'Swap halves'))),
+    el('div', { class: 'commands' }, el('button', { type: 'button', onclick: apply }, say('确定', 'OK'))),
+    table);
+  return { section, table };
+}
 
-  // A box's text as the Windows program reads it: a line break of a multi-line box is CR LF.
-  const boxText = (box) => (box.tagName === 'TEXTAREA' ? box.value.replace(/\n/g, '\r\n') : box.value);
-
-  // The bytes of a box's text in the page's code page, or null after putting the reason next to
-  // the box: a character with no form, or more bytes than the panel reads.
-  function boxBytes(box, limit) {
-    const { bytes, problem } = MG.codePages.encode(boxText(box), codePage);
-    const tooLong = bytes !== undefined && bytes.length > limit
-      ? say(`文本太长：${bytes.length} 字节，最多 ${limit} 字节`,
-            `too long: ${bytes.length} bytes, at most ${limit}`)
-      : null;
-    MG.fieldMessage(box, problem || tooLong);
-    return problem || tooLong ? null : bytes;
-  }
-
-  function hexOfBytes(bytes) {
-    return Array.from(bytes, (c) => c.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0')).join(' ');
-  }
-
-  // One cipher panel: the key box, the form buttons, the five commands and the two boxes.
-  function cipherPanel(panel, page, facts, redrawFacts) {
-    const id = (name) => `${panel.id}-${name}`;
-    const key = el('input', { id: id('key'), type: 'text', autocomplete: 'off', spellcheck: 'false' });
-    const plain = el('textarea', { id: id('plain'), rows: 5, spellcheck: 'false' });
-    const cipher = el('textarea', { id: id('cipher'), rows: 5, spellcheck: 'false' });
-    const plainBytes = el('output', { id: id('plain-bytes'), for: plain.id, class: 'byte-view' });
-    const cipherBytes = el('output', { id: id('cipher-bytes'), for: cipher.id, class: 'byte-view' });
-    const forms = panel.forms();
-    const radios = forms.map(([form, label]) => el('span', { class: 'choice' },
-      el('input', { type: 'radio', id: id(`form-${form}`), name: id('form'), value: form, checked: form === 'chars' }),
-      el('label', { for: id(`form-${form}`) }, label)));
-    const formOf = () => forms.map(([form]) => form).find((form) => document.getElementById(id(`form-${form}`)).checked);
-    const showBytes = (box, output) => {
-      const { bytes } = MG.codePages.encode(boxText(box), codePage);
-      output.textContent = bytes === undefined ? ''
-        : say(`${bytes.length} 字节`, `${bytes.length} bytes`) + (bytes.length ? '：' + hexOfBytes(bytes.slice(0, 64)) + (bytes.length > 64 ? ' …' : '') : '');
+export default {
+  id: 'panels',
+  title: () => say('三个面板', 'The three panels'),
+  uses: [],
+  mount(root, page) {
+    let facts = engine.panelFacts(page.state());
+    const slotNote = el('p', { class: 'note slot-note', 'aria-live': 'polite' });
+    const redrawFacts = () => {
+      facts = engine.panelFacts(page.state());
+      slotNote.textContent = facts.panelKey === null
+        ? say('尚未加密：解密将使用全零轮密钥。', 'Nothing enciphered yet: Decrypt uses all-zero round keys.')
+        : say(`解密使用上次加密的轮密钥（密钥字节 ${facts.panelKey}）。`,
+              `Decrypt uses the round keys of the last Encrypt (key bytes ${facts.panelKey}).`);
     };
-    const cipherNote = el('p', { id: id('cipher-note'), class: 'note', 'aria-live': 'polite' });
-    // Sets a box to the text of these bytes; false when the text does not give the same bytes back
-    // (a byte that starts no character of the code page), so that deciphering it cannot work.
-    const setBox = (box, output, bytes) => {
-      box.value = MG.codePages.decode(bytes, codePage);
-      MG.fieldMessage(box, null);
-      showBytes(box, output);
-      return MG.codePages.encode(boxText(box), codePage).bytes === bytes;
-    };
-    plain.addEventListener('input', () => showBytes(plain, plainBytes));
-    cipher.addEventListener('input', () => showBytes(cipher, cipherBytes));
-
-    const encrypt = () => {
-      MG.fieldMessage(cipher, null);
-      const keyBytes = boxBytes(key, facts().boxLimit);
-      const plainText = boxBytes(plain, panel.plainLimit(facts()));
-      if (keyBytes === null || plainText === null) return;
-      const whole = setBox(cipher, cipherBytes, panel.encrypt(page.state(), keyBytes, plainText, formOf()));
-      cipherNote.textContent = whole ? '' : say(
-        '注意：有的密文字节在此编码中不成字符，框中显示为“?”等，解密这段文字得不到原文；十六进制形式没有这个问题。',
-        'Note: some ciphertext bytes are no character in this encoding and show as "?" or the like, so deciphering this text does not give the plaintext back; the hexadecimal form has no such problem.');
-      redrawFacts();
-    };
-    const decrypt = () => {
-      MG.fieldMessage(key, null);
-      MG.fieldMessage(plain, null);
-      const problem = panel.cipherProblem(cipher.value, formOf());
-      if (problem) {
-        MG.fieldMessage(cipher, problem);
-        return;
-      }
-      const cipherText = boxBytes(cipher, panel.cipherLimit(facts()));
-      if (cipherText === null) return;
-      setBox(plain, plainBytes, panel.decrypt(cipherText, formOf()));
-    };
-    const clear = (...boxes) => () => {
-      cipherNote.textContent = '';
-      for (const box of boxes) {
-        box.value = '';
-        MG.fieldMessage(box, null);
-      }
-      showBytes(plain, plainBytes);
-      showBytes(cipher, cipherBytes);
-    };
-    const command = (text, action) => el('button', { type: 'button', onclick: action }, text);
-    const heading = el('h2', { id: id('title') }, panel.title());
-    const boxes = (box, output, label) => el('div', { class: 'box' },
-      el('label', { for: box.id, class: 'box-label' }, label), box, output);
-    return el('section', { class: 'panel', 'aria-labelledby': heading.id }, heading,
-      el('p', { class: 'note' }, panel.about()),
-      el('fieldset', { class: 'group' }, el('legend', {}, say('字符串加密', 'String encryption')),
-        el('div', { class: 'key-row' }, el('label', { for: key.id }, say('密钥', 'Key')), key),
-        el('div', { class: 'forms', role: 'radiogroup', 'aria-label': say('密文的显示形式', 'Form of the ciphertext') }, radios),
-        el('div', { class: 'commands' },
-          command(say('加密', 'Encrypt'), encrypt), command(say('解密', 'Decrypt'), decrypt),
-          command(say('清空明文', 'Clear plaintext'), clear(plain)),
-          command(say('清空密文', 'Clear ciphertext'), clear(cipher)),
-          command(say('清空所有', 'Clear all'), clear(plain, cipher, key))),
-        el('div', { class: 'boxes' },
-          boxes(plain, plainBytes, say('明文', 'Plaintext')),
-          boxes(cipher, cipherBytes, say('密文', 'Ciphertext'))),
-        cipherNote));
-  }
-
-  // The shift-rule panel: OK applies the checked rule once more to the table in force.
-  function shiftRulePanel(page) {
-    const radio = (value, label) => el('span', { class: 'choice' },
-      el('input', { type: 'radio', id: `rule-${value}`, name: 'rule', value }),
-      el('label', { for: `rule-${value}` }, label));
-    const table = el('p', { class: 'rotation-table', 'aria-live': 'polite' });
-    const apply = () => {
-      const state = page.state();
-      if (document.getElementById('rule-reverse').checked) page.set({ reverse: !state.reverse });
-      else if (document.getElementById('rule-swap').checked) page.set({ swap: !state.swap });
-    };
-    const heading = el('h2', { id: 'shift-rule-title' }, say('移位规则', 'Rotation rules'));
-    const section = el('section', { class: 'panel', 'aria-labelledby': heading.id }, heading,
-      el('p', { class: 'note' }, say('对密钥编排的左移位数表应用一条规则，从下一次加密起生效。',
-                                     "Applies one rule to the key schedule's table of left rotations, from the next Encrypt on.")),
-      el('div', { class: 'forms', role: 'radiogroup', 'aria-label': say('规则', 'Rule') },
-        radio('reverse', say('逆序', 'Reverse order')), radio('swap', say('前后调换', 'Swap halves'))),
-      el('div', { class: 'commands' }, el('button', { type: 'button', onclick: apply }, say('确定', 'OK'))),
-      table);
-    return { section, table };
-  }
-
-  MG.registerView({
-    id: 'panels',
-    title: () => say('三个面板', 'The three panels'),
-    uses: [],
-    mount(root, page) {
-      let facts = MG.engine.panelFacts(page.state());
-      const slotNote = el('p', { class: 'note slot-note', 'aria-live': 'polite' });
-      const redrawFacts = () => {
-        facts = MG.engine.panelFacts(page.state());
-        slotNote.textContent = facts.panelKey === null
-          ? say('尚未加密：解密将使用全零轮密钥。', 'Nothing enciphered yet: Decrypt uses all-zero round keys.')
-          : say(`解密使用上次加密的轮密钥（密钥字节 ${facts.panelKey}）。`,
-                `Decrypt uses the round keys of the last Encrypt (key bytes ${facts.panelKey}).`);
-      };
-      const pages = MG.codePages.names().map(([name, label]) => el('span', { class: 'choice' },
-        el('input', {
-          type: 'radio', id: `code-page-${name}`, name: 'code-page', value: name, checked: name === codePage,
-          onchange: () => {
-            codePage = name;
-            // The boxes' bytes as the new code page makes them.
-            for (const box of root.querySelectorAll('textarea')) box.dispatchEvent(new Event('input'));
-          },
-        }),
-        el('label', { for: `code-page-${name}` }, label)));
-      const rules = shiftRulePanel(page);
-      root.append(
-        el('div', { class: 'forms code-pages', role: 'radiogroup', 'aria-label': say('文本的编码', 'Encoding of texts') },
-          el('span', { class: 'group-name', 'aria-hidden': 'true' }, say('文本的编码：', 'Encoding of texts:')), pages),
-        slotNote,
-        el('div', { class: 'panels' },
-          ...panels.map((panel) => cipherPanel(panel, page, () => facts, redrawFacts)), rules.section));
-      redrawFacts();
-      return {
-        update(state) {
-          const names = [state.reverse && say('逆序', 'reverse order'), state.swap && say('前后调换', 'swap halves')].filter(Boolean);
-          rules.table.textContent = say('当前移位表：', 'Rotation table in force: ') +
-            MG.engine.panelFacts(state).rotations.join(',') +
-            (names.length ? say(`（标准表经${names.join('、')}）`, ` (the standard table, ${names.join(', ')})`)
-                          : say('（标准表）', ' (the standard table)'));
+    const pages = codePages.names().map(([name, label]) => el('span', { class: 'choice' },
+      el('input', {
+        type: 'radio', id: `code-page-${name}`, name: 'code-page', value: name, checked: name === codePage,
+        onchange: () => {
+          codePage = name;
+          // The boxes' bytes as the new code page makes them.
+          for (const box of root.querySelectorAll('textarea')) box.dispatchEvent(new Event('input'));
         },
-      };
-    },
-  });
-})(window.MG = window.MG || {});
+      }),
+      el('label', { for: `code-page-${name}` }, label)));
+    const rules = shiftRulePanel(page);
+    root.append(
+      el('div', { class: 'forms code-pages', role: 'radiogroup', 'aria-label': say('文本的编码', 'Encoding of texts') },
+        el('span', { class: 'group-name', 'aria-hidden': 'true' }, say('文本的编码：', 'Encoding of texts:')), pages),
+      slotNote,
+      el('div', { class: 'panels' },
+        ...panels.map((panel) => cipherPanel(panel, page, () => facts, redrawFacts)), rules.section));
+    redrawFacts();
+    return {
+      update(state) {
+        const names = [state.reverse && say('逆序', 'reverse order'), state.swap && say('前后调换', 'swap halves')].filter(Boolean);
+        rules.table.textContent = say('当前移位表：', 'Rotation table in force: ') +
+          engine.panelFacts(state).rotations.join(',') +
+          (names.length ? say(`（标准表经${names.join('、')}）`, ` (the standard table, ${names.join(', ')})`)
+                        : say('（标准表）', ' (the standard table)'));
+      },
+    };
+  },
+};

@@ -3,342 +3,346 @@
 // steps 1 ... 16 the rounds, 17 the output; the fragment's round is the step. Every value has an
 // accessible name (C0 ... C16, D0 ... D16, K1 ... K16, L0 ... L16, R0 ... R16, E, E⊕K, S, f,
 // output) with its hexadecimal digits as text; the bit grids beside them are for the eye.
-(function (MG) {
-  'use strict';
-  const { say, escape, bitGrid, markedBits } = MG;
-  // The play's speeds: the time each step is shown.
-  const speeds = [
-    { zh: '慢', en: 'Slow', interval: 1500 },
-    { zh: '中', en: 'Medium', interval: 700 },
-    { zh: '快', en: 'Fast', interval: 250 },
-  ];
+// The play's speeds: the time each step is shown.
+import { desDiagram } from './des_diagram.js';
+import { bitGrid, bitsOf, el, escape, markedBits } from './dom.js';
+import { engine } from './engine.js';
+import { cliNote, termHtml } from './glossary.js';
+import { roundOverview } from './round_overview.js';
+import { language, say } from './say.js';
+import { defaults, formatFragment, lastRound } from './state.js';
 
-  function stepTitle(step, trace) {
-    if (step === 0) return say('第 0 步：PC-1、密钥编排与初始置换 IP', 'Step 0: PC-1, the key schedule and IP');
-    if (step === MG.lastRound) return say('第 17 步：R16 L16 与逆初始置换 IP⁻¹', 'Step 17: R16 L16 and IP⁻¹');
-    const key = trace.rounds[step - 1].key;
-    return say(`第 ${step} 轮：f(R${step - 1}, K${key})`, `Round ${step}: f(R${step - 1}, K${key})`);
+const speeds = [
+  { zh: '慢', en: 'Slow', interval: 1500 },
+  { zh: '中', en: 'Medium', interval: 700 },
+  { zh: '快', en: 'Fast', interval: 250 },
+];
+
+function stepTitle(step, trace) {
+  if (step === 0) return say('第 0 步：PC-1、密钥编排与初始置换 IP', 'Step 0: PC-1, the key schedule and IP');
+  if (step === lastRound) return say('第 17 步：R16 L16 与逆初始置换 IP⁻¹', 'Step 17: R16 L16 and IP⁻¹');
+  const key = trace.rounds[step - 1].key;
+  return say(`第 ${step} 轮：f(R${step - 1}, K${key})`, `Round ${step}: f(R${step - 1}, K${key})`);
+}
+
+// The key schedule, C_i D_i for i = 0 ... 16 and K_i for 1 ... 16, with the rotation before each
+// and the round that uses K_i; the same for every step of a trace.
+function scheduleTable(trace) {
+  let html = `<table class="values schedule"><caption>${escape(say('密钥编排：PC-1 得 C0 D0，循环左移得 Ci Di，PC-2 得 Ki', 'Key schedule: PC-1 gives C0 D0, left rotations give Ci Di, PC-2 gives Ki'))}</caption>
+    <thead><tr><th scope="col">i</th><th scope="col">${escape(say('左移', 'Shift'))}</th><th scope="col">C<sub>i</sub></th><th scope="col">D<sub>i</sub></th><th scope="col">K<sub>i</sub></th><th scope="col">${escape(say('用于', 'Used in'))}</th></tr></thead><tbody>`;
+  for (let i = 0; i <= 16; ++i) {
+    const c = i === 0 ? trace.pc1.slice(0, 7) : trace.schedule[i - 1].c;
+    const d = i === 0 ? trace.pc1.slice(7) : trace.schedule[i - 1].d;
+    const round = i === 0 ? '' : trace.decrypt ? 17 - i : i;
+    html += `<tr><th scope="row">${i}</th>
+      <td>${i === 0 ? 'PC-1' : trace.rotations[i - 1]}</td>
+      <td class="hex" aria-label="C${i}">${c}</td><td class="hex" aria-label="D${i}">${d}</td>
+      ${i === 0 ? '<td></td>' : `<td class="hex" aria-label="K${i}">${trace.schedule[i - 1].k}</td>`}
+      <td>${i === 0 ? '' : escape(say(`第 ${round} 轮`, `round ${round}`))}</td></tr>`;
   }
+  return html + '</tbody></table>';
+}
 
-  // The key schedule, C_i D_i for i = 0 ... 16 and K_i for 1 ... 16, with the rotation before each
-  // and the round that uses K_i; the same for every step of a trace.
-  function scheduleTable(trace) {
-    let html = `<table class="values schedule"><caption>${escape(say('密钥编排：PC-1 得 C0 D0，循环左移得 Ci Di，PC-2 得 Ki', 'Key schedule: PC-1 gives C0 D0, left rotations give Ci Di, PC-2 gives Ki'))}</caption>
-      <thead><tr><th scope="col">i</th><th scope="col">${escape(say('左移', 'Shift'))}</th><th scope="col">C<sub>i</sub></th><th scope="col">D<sub>i</sub></th><th scope="col">K<sub>i</sub></th><th scope="col">${escape(say('用于', 'Used in'))}</th></tr></thead><tbody>`;
-    for (let i = 0; i <= 16; ++i) {
-      const c = i === 0 ? trace.pc1.slice(0, 7) : trace.schedule[i - 1].c;
-      const d = i === 0 ? trace.pc1.slice(7) : trace.schedule[i - 1].d;
-      const round = i === 0 ? '' : trace.decrypt ? 17 - i : i;
-      html += `<tr><th scope="row">${i}</th>
-        <td>${i === 0 ? 'PC-1' : trace.rotations[i - 1]}</td>
-        <td class="hex" aria-label="C${i}">${c}</td><td class="hex" aria-label="D${i}">${d}</td>
-        ${i === 0 ? '<td></td>' : `<td class="hex" aria-label="K${i}">${trace.schedule[i - 1].k}</td>`}
-        <td>${i === 0 ? '' : escape(say(`第 ${round} 轮`, `round ${round}`))}</td></tr>`;
-    }
-    return html + '</tbody></table>';
+// L_i and R_i of the rounds done so far.
+function halvesTable(trace, step) {
+  const last = Math.min(step, 16);
+  let html = `<table class="values halves"><caption>${escape(say('各轮的 L 与 R', 'L and R after each round'))}</caption>
+    <thead><tr><th scope="col">i</th><th scope="col">L<sub>i</sub></th><th scope="col">R<sub>i</sub></th></tr></thead><tbody>`;
+  for (let i = 0; i <= last; ++i) {
+    const l = i === 0 ? trace.ip.slice(0, 8) : trace.rounds[i - 1].l;
+    const r = i === 0 ? trace.ip.slice(8) : trace.rounds[i - 1].r;
+    html += `<tr class="${i === step ? 'current' : ''}"><th scope="row">${i}</th>
+      <td class="hex" aria-label="L${i}">${l}</td><td class="hex" aria-label="R${i}">${r}</td></tr>`;
   }
+  return html + '</tbody></table>';
+}
 
-  // L_i and R_i of the rounds done so far.
-  function halvesTable(trace, step) {
-    const last = Math.min(step, 16);
-    let html = `<table class="values halves"><caption>${escape(say('各轮的 L 与 R', 'L and R after each round'))}</caption>
-      <thead><tr><th scope="col">i</th><th scope="col">L<sub>i</sub></th><th scope="col">R<sub>i</sub></th></tr></thead><tbody>`;
-    for (let i = 0; i <= last; ++i) {
-      const l = i === 0 ? trace.ip.slice(0, 8) : trace.rounds[i - 1].l;
-      const r = i === 0 ? trace.ip.slice(8) : trace.rounds[i - 1].r;
-      html += `<tr class="${i === step ? 'current' : ''}"><th scope="row">${i}</th>
-        <td class="hex" aria-label="L${i}">${l}</td><td class="hex" aria-label="R${i}">${r}</td></tr>`;
-    }
-    return html + '</tbody></table>';
-  }
+// A link from a step to its permutation table in the wiring view; the view follows it without
+// reloading the fragment, so that the key and the block are kept.
+function wiringLink(table) {
+  const shown = table === 'FP' ? 'IP⁻¹' : table.replace(/^PC/, 'PC-');
+  const href = formatFragment({ ...defaults, lang: language(), view: 'wiring', wiringTable: table });
+  return ` <a class="wiring-link" href="${href}" data-table="${table}" aria-label="${escape(say(`${shown} 的连线`, `wiring of ${shown}`))}">${escape(say('连线', 'wiring'))}</a>`;
+}
 
-  // A link from a step to its permutation table in the wiring view; the view follows it without
-  // reloading the fragment, so that the key and the block are kept.
-  function wiringLink(table) {
-    const shown = table === 'FP' ? 'IP⁻¹' : table.replace(/^PC/, 'PC-');
-    const href = MG.formatFragment({ ...MG.defaults, lang: MG.language(), view: 'wiring', wiringTable: table });
-    return ` <a class="wiring-link" href="${href}" data-table="${table}" aria-label="${escape(say(`${shown} 的连线`, `wiring of ${shown}`))}">${escape(say('连线', 'wiring'))}</a>`;
-  }
+// One row of the step's detail: a name (HTML), the hexadecimal value (named for screen readers
+// when `label` is given; otherwise the value is named in a table beside), the HTML of its bit
+// grid, and the link to the permutation table that computed it, when one did.
+function row(name, hex, label, bits, table) {
+  const value = label
+    ? `<td class="hex" aria-label="${escape(label)}">${hex}</td>`
+    : `<td class="hex" aria-hidden="true">${hex}</td>`;
+  return `<tr><th scope="row">${name}${table ? wiringLink(table) : ''}</th>${value}<td>${bits}</td></tr>`;
+}
 
-  // One row of the step's detail: a name (HTML), the hexadecimal value (named for screen readers
-  // when `label` is given; otherwise the value is named in a table beside), the HTML of its bit
-  // grid, and the link to the permutation table that computed it, when one did.
-  function row(name, hex, label, bits, table) {
-    const value = label
-      ? `<td class="hex" aria-label="${escape(label)}">${hex}</td>`
-      : `<td class="hex" aria-hidden="true">${hex}</td>`;
-    return `<tr><th scope="row">${name}${table ? wiringLink(table) : ''}</th>${value}<td>${bits}</td></tr>`;
-  }
-
-  // The kinds of mark of C D's 56 bits around a left rotation by shift: before it the first shift
-  // bits of each half, which wrap round to its end; after it the same bits at the end.
-  function wrappedBits(shift, after) {
-    return Array.from({ length: 56 }, (_, i) => {
-      const place = i % 28;
-      return (after ? place >= 28 - shift : place < shift) ? 'wrapped' : '';
-    });
-  }
-
-  // E writes the 32 bits of R as eight groups of six, each group's first and last bit a copy of
-  // the bit beside its neighbour group's middle (FIPS 46-3's E table): those 16 copies are marked.
-  const copiedByE = Array.from({ length: 48 }, (_, i) => (i % 6 === 0 || i % 6 === 5 ? 'copied' : ''));
-
-  function detailTable(caption, rows) {
-    return `<table class="values detail"><caption>${escape(caption)}</caption><tbody>${rows.join('')}</tbody></table>`;
-  }
-
-  // The eight S-boxes' tables, made once; each step only moves the marks (markSBoxes).
-  function sBoxTables(tables) {
-    let html = '';
-    tables.forEach((rows, box) => {
-      html += `<figure class="sbox"><table><caption></caption><thead><tr><td></td>`;
-      for (let c = 0; c < 16; ++c) html += `<th scope="col">${c}</th>`;
-      html += '</tr></thead><tbody>';
-      rows.forEach((entries, r) => {
-        html += `<tr><th scope="row">${r}</th>${entries.map((entry) => `<td>${entry}</td>`).join('')}</tr>`;
-      });
-      html += '</tbody></table></figure>';
-    });
-    return html;
-  }
-
-  // Marks in each S-box the row and the column that its six bits of E⊕K choose, and says so in
-  // the table's caption.
-  function markSBoxes(container, round) {
-    const bits = MG.bitsOf(round.ek);
-    container.querySelectorAll('figure.sbox table').forEach((table, box) => {
-      const lookup = round.sboxes[box];
-      const input = bits.slice(6 * box, 6 * box + 6);
-      const output = lookup.output.toString(2).padStart(4, '0');
-      table.caption.textContent = say(
-        `S${box + 1}：输入 ${input}，行 ${input[0]}${input[5]} = ${lookup.row}，列 ${input.slice(1, 5)} = ${lookup.column}，输出 ${lookup.output} = ${output}`,
-        `S${box + 1}: input ${input}, row ${input[0]}${input[5]} = ${lookup.row}, column ${input.slice(1, 5)} = ${lookup.column}, output ${lookup.output} = ${output}`);
-      for (const marked of table.querySelectorAll('.axis, .line, .hit')) marked.classList.remove('axis', 'line', 'hit');
-      table.tHead.rows[0].cells[lookup.column + 1].classList.add('axis');
-      Array.from(table.tBodies[0].rows).forEach((row, r) => {
-        if (r === lookup.row) {
-          row.cells[0].classList.add('axis');
-          for (let c = 1; c <= 16; ++c) row.cells[c].classList.add(c === lookup.column + 1 ? 'hit' : 'line');
-        } else {
-          row.cells[lookup.column + 1].classList.add('line');
-        }
-      });
-    });
-  }
-
-  // The step's values before and after the S-boxes, as table HTML; the S-boxes stand between.
-  // With showChanges, the bits of each round's value that differ from the previous round's are
-  // marked too.
-  function detail(trace, step, showChanges) {
-    if (step === 0) {
-      return [detailTable(say('PC-1 与 IP', 'PC-1 and IP'), [
-        row(say('密钥', 'Key'), trace.key, null, bitGrid(trace.key, null, 8)),
-        row(`${MG.termHtml('PC1', 'PC-1')} → C0 D0`, `${trace.pc1.slice(0, 7)} ${trace.pc1.slice(7)}`, null, bitGrid(trace.pc1, null, 7), 'PC1'),
-        row(say('输入', 'Input'), trace.input, null, bitGrid(trace.input, null, 8)),
-        row(`${MG.termHtml('IP')} → L0 R0`, trace.ip, 'IP', bitGrid(trace.ip, null, 8), 'IP'),
-      ]), ''];
-    }
-    if (step === MG.lastRound) {
-      const l16 = trace.rounds[15].l;
-      const r16 = trace.rounds[15].r;
-      return [detailTable(say('输出', 'Output'), [
-        row('L16 R16', `${l16}${r16}`, null, bitGrid(l16 + r16, null, 8)),
-        row(say('交换 → R16 L16', 'exchanged → R16 L16'), trace.preoutput, 'R16L16', bitGrid(trace.preoutput, null, 8)),
-        row(`${MG.termHtml('FP', 'IP⁻¹')} → ${escape(say('输出', 'output'))}`, trace.output, 'output', bitGrid(trace.output, null, 8), 'FP'),
-      ]), ''];
-    }
-    const round = trace.rounds[step - 1];
-    const before = step > 1 ? trace.rounds[step - 2] : null;
-    const lBefore = step > 1 ? before.l : trace.ip.slice(0, 8);
-    const rBefore = step > 1 ? before.r : trace.ip.slice(8);
-    const key = trace.schedule[round.key - 1].k;
-    const keyName = trace.decrypt
-      ? say(`K${round.key}（解密：轮密钥逆序）`, `K${round.key} (decrypting: round keys in reverse)`)
-      : `K${round.key}`;
-    // The value's bits, those that differ from the previous round's value marked when asked.
-    const grid = (hex, previous, group) => bitGrid(hex, showChanges ? previous : null, group);
-    const was = (field) => (before ? before[field] : null);
-    // The key schedule's step that makes this round's key: C D rotated, then PC-2.
-    const j = round.key;
-    const halvesBefore = j === 1 ? `${trace.pc1.slice(0, 7)} ${trace.pc1.slice(7)}`
-                                 : `${trace.schedule[j - 2].c} ${trace.schedule[j - 2].d}`;
-    const halves = `${trace.schedule[j - 1].c} ${trace.schedule[j - 1].d}`;
-    const shift = trace.rotations[j - 1];
-    return [detailTable(say(`第 ${step} 轮`, `Round ${step}`), [
-      row(`C${j - 1} D${j - 1}`, halvesBefore, null, markedBits(halvesBefore, wrappedBits(shift, false), 7)),
-      row(say(`循环左移 ${shift} 位 → C${j} D${j}`, `rotated left ${shift} → C${j} D${j}`), halves, null, markedBits(halves, wrappedBits(shift, true), 7)),
-      row(`${MG.termHtml('PC2', 'PC-2')} → ${MG.termHtml('K', keyName)}`, key, null, grid(key, before ? trace.schedule[before.key - 1].k : null, 6), 'PC2'),
-      row(`L${step - 1}`, lBefore, null, bitGrid(lBefore, null, 4)),
-      row(`R${step - 1}`, rBefore, null, bitGrid(rBefore, null, 4)),
-      row(`${MG.termHtml('E')}(R${step - 1})`, round.e, 'E', showChanges ? grid(round.e, was('e'), 6) : markedBits(round.e, copiedByE, 6), 'E'),
-      row('E⊕K', round.ek, 'E⊕K', grid(round.ek, was('ek'), 6)),
-    ]), detailTable(say('S 盒之后', 'After the S-boxes'), [
-      row(MG.termHtml('S'), round.s, 'S', grid(round.s, was('s'), 4)),
-      row(`${MG.termHtml('f')} = ${MG.termHtml('P')}(S)`, round.f, 'f', grid(round.f, was('f'), 4), 'P'),
-      row(`L${step} = R${step - 1}`, round.l, null, grid(round.l, before ? before.l : null, 4)),
-      row(`R${step} = L${step - 1} ⊕ f`, round.r, null, grid(round.r, before ? before.r : null, 4)),
-    ])];
-  }
-
-  MG.registerView({
-    id: 'round',
-    title: () => say('逐轮演示', 'Round by round'),
-    uses: ['key', 'input', 'decrypt', 'rules'],
-    mount(root, page) {
-      let timer = null;
-      let interval = speeds[1].interval;
-      let tables = null;
-      const setStep = (step) => page.set({ round: Math.max(0, Math.min(MG.lastRound, step)) });
-      // Every way of stepping ends the play, and the button then offers to play again.
-      const stop = () => {
-        clearInterval(timer);
-        timer = null;
-        drawPlay();
-      };
-      const button = (text, action) => MG.el('button', { type: 'button', onclick: action }, text);
-      const first = button(say('开始', 'First'), () => { stop(); setStep(0); });
-      const back = button(say('上一步', 'Back'), () => { stop(); setStep(page.state().round - 1); });
-      const play = MG.el('button', { type: 'button', class: 'play', onclick: () => toggle() });
-      const forward = button(say('下一步', 'Forward'), () => { stop(); setStep(page.state().round + 1); });
-      const last = button(say('结束', 'Last'), () => { stop(); setStep(MG.lastRound); });
-      const slider = MG.el('input', {
-        id: 'round-step', type: 'range', min: 0, max: MG.lastRound, step: 1,
-        oninput: (event) => { stop(); setStep(Number(event.target.value)); },
-      });
-      const where = MG.el('span', { class: 'where', 'aria-live': 'polite' });
-      const speed = MG.el('select', {
-        id: 'round-speed',
-        onchange: (event) => {
-          interval = Number(event.target.value);
-          if (timer) { clearInterval(timer); timer = setInterval(advance, interval); }
-        },
-      }, speeds.map((choice) => MG.el('option', { value: choice.interval, selected: choice.interval === interval }, say(choice.zh, choice.en))));
-      const changes = MG.el('input', { id: 'round-changes', type: 'checkbox', onchange: () => page.set({}) });
-      const controls = MG.el('div', { class: 'stepper', role: 'group', 'aria-label': say('步进', 'Stepping') },
-        first, back, play, forward, last,
-        MG.el('label', { for: slider.id }, say('步', 'Step')), slider, where,
-        MG.el('label', { for: speed.id }, say('播放速度', 'Play speed')), speed,
-        MG.el('span', { class: 'option' }, changes,
-          MG.el('label', { for: changes.id }, say('标出与上一轮不同的位', 'Mark the bits that differ from the previous round'))));
-      const goTo = (step) => { stop(); setStep(step); };
-      const diagram = MG.desDiagram(goTo);
-      const overview = MG.roundOverview(goTo);
-      const problem = MG.el('p', { class: 'view-message', role: 'alert', hidden: true });
-      const title = MG.el('h2', { class: 'step-title' });
-      const note = MG.el('p', { class: 'note' });
-      const upperValues = MG.el('div');
-      const sBoxes = MG.el('div', { class: 'sboxes' });
-      const lowerValues = MG.el('div');
-      const halves = MG.el('div');
-      const schedule = MG.el('div');
-      const content = MG.el('div', { class: 'round-layout' },
-        MG.el('div', { class: 'step-detail' }, upperValues, sBoxes, lowerValues),
-        MG.el('div', { class: 'step-tables' }, overview.element, halves, schedule));
-      let scheduleOf = null; // the trace whose key schedule is shown
-      const picture = MG.el('div', { class: 'diagram-box' }, diagram.element);
-      root.append(controls, problem, title, note, picture, content,
-        MG.cliNote('morrowgate-cli trace --key-hex 密钥 --hex 分组 给出同样的每一步。',
-                   'morrowgate-cli trace --key-hex KEY --hex BLOCK gives the same steps.'));
-      content.addEventListener('click', (event) => {
-        const link = event.target.closest('a.wiring-link');
-        if (!link) return;
-        event.preventDefault();
-        stop();
-        page.set({ view: 'wiring', wiringTable: link.dataset.table });
-      });
-
-      function toggle() {
-        if (timer) {
-          stop();
-        } else {
-          if (page.state().round === MG.lastRound) setStep(0);
-          timer = setInterval(advance, interval);
-          drawPlay();
-        }
-      }
-      function advance() {
-        const round = page.state().round;
-        if (round >= MG.lastRound) stop();
-        else setStep(round + 1);
-      }
-      function drawPlay() {
-        play.textContent = timer ? say('暂停', 'Pause') : say('播放', 'Play');
-      }
-      drawPlay();
-
-      return {
-        update(state) {
-          const key = page.hexField('key');
-          const input = page.hexField('input');
-          slider.value = state.round;
-          where.textContent = say(`第 ${state.round} / 17 步`, `step ${state.round} of 17`);
-          if (!key || !input) {
-            stop();
-            problem.textContent = say('请先改正上面的密钥或输入分组。', 'Correct the key or the input block above first.');
-            problem.hidden = false;
-            title.hidden = true;
-            note.textContent = '';
-            content.hidden = true;
-            picture.hidden = true;
-            return;
-          }
-          problem.hidden = true;
-          title.hidden = false;
-          content.hidden = false;
-          picture.hidden = false;
-          if (!tables) {
-            tables = MG.engine.sBoxes();
-            sBoxes.innerHTML = sBoxTables(tables);
-          }
-          const trace = MG.engine.trace(state, key, input, state.decrypt);
-          title.textContent = stepTitle(state.round, trace);
-          const inRound = state.round >= 1 && state.round <= 16;
-          note.textContent = [
-            say(`移位表：${trace.rotations.join(',')}。`, `Rotation table: ${trace.rotations.join(',')}.`),
-            trace.decrypt ? say('解密：第 i 轮使用 K17−i，轮密钥逆序。', 'Decrypting: round i uses K17−i, the round keys in reverse order.') : '',
-            state.round === MG.lastRound
-              ? say('16 轮之后左右两半再交换一次，得 R16 L16，再经 IP⁻¹ 得输出。每轮的 L、R 本已互换，这一次交换把最后一轮的互换抵消，所以解密可以用同一套步骤，只把轮密钥倒过来用。',
-                'After the 16 rounds the halves are exchanged once more, giving R16 L16, and IP⁻¹ gives the output. Every round already swaps L and R; this exchange undoes the last round\'s swap, so deciphering runs the same steps with the round keys in reverse order.')
-              : '',
-            inRound
-              ? say('循环左移一行中，下划线标出移出左端、补到右端的位；E(R) 一行中，下划线标出 E 复制的位（每 6 位一组的首尾两位）。',
-                'In the rotation rows, the underlined bits leave the left end and come back at the right; in E(R), the underlined bits are the ones E copies (the first and last bit of each group of six).')
-              : '',
-            inRound && changes.checked ? say('标红的位与上一轮不同。', 'Bits in red differ from the previous round.') : '',
-          ].filter(Boolean).join(' ');
-          const [upper, lower] = detail(trace, state.round, changes.checked);
-          upperValues.innerHTML = upper;
-          lowerValues.innerHTML = lower;
-          // Collapsed rather than hidden at IP and the output, so that their layout is kept and
-          // the step into round 1 stays within a frame.
-          sBoxes.classList.toggle('collapsed', !inRound);
-          sBoxes.setAttribute('aria-hidden', String(!inRound));
-          if (inRound) markSBoxes(sBoxes, trace.rounds[state.round - 1]);
-          halves.innerHTML = halvesTable(trace, state.round);
-          diagram.show(state.round);
-          overview.update(trace, state.round);
-          if (scheduleOf !== trace) {
-            schedule.innerHTML = scheduleTable(trace);
-            scheduleOf = trace;
-          }
-          // The row of the key schedule that the step uses: C0 D0 at IP, the round's key after.
-          const used = inRound ? trace.rounds[state.round - 1].key : state.round === 0 ? 0 : -1;
-          Array.from(schedule.querySelector('tbody').rows).forEach((tr, i) => tr.classList.toggle('current', i === used));
-        },
-        key(event) {
-          const round = page.state().round;
-          const moves = { ArrowRight: round + 1, ArrowLeft: round - 1, Home: 0, End: MG.lastRound };
-          if (event.key in moves) {
-            event.preventDefault();
-            stop();
-            setStep(moves[event.key]);
-          } else if (event.key === ' ' && event.target === document.body) {
-            event.preventDefault();
-            toggle();
-          }
-        },
-        unmount: stop,
-      };
-    },
+// The kinds of mark of C D's 56 bits around a left rotation by shift: before it the first shift
+// bits of each half, which wrap round to its end; after it the same bits at the end.
+function wrappedBits(shift, after) {
+  return Array.from({ length: 56 }, (_, i) => {
+    const place = i % 28;
+    return (after ? place >= 28 - shift : place < shift) ? 'wrapped' : '';
   });
-})(window.MG = window.MG || {});
+}
+
+// E writes the 32 bits of R as eight groups of six, each group's first and last bit a copy of
+// the bit beside its neighbour group's middle (FIPS 46-3's E table): those 16 copies are marked.
+const copiedByE = Array.from({ length: 48 }, (_, i) => (i % 6 === 0 || i % 6 === 5 ? 'copied' : ''));
+
+function detailTable(caption, rows) {
+  return `<table class="values detail"><caption>${escape(caption)}</caption><tbody>${rows.join('')}</tbody></table>`;
+}
+
+// The eight S-boxes' tables, made once; each step only moves the marks (markSBoxes).
+function sBoxTables(tables) {
+  let html = '';
+  tables.forEach((rows, box) => {
+    html += `<figure class="sbox"><table><caption></caption><thead><tr><td></td>`;
+    for (let c = 0; c < 16; ++c) html += `<th scope="col">${c}</th>`;
+    html += '</tr></thead><tbody>';
+    rows.forEach((entries, r) => {
+      html += `<tr><th scope="row">${r}</th>${entries.map((entry) => `<td>${entry}</td>`).join('')}</tr>`;
+    });
+    html += '</tbody></table></figure>';
+  });
+  return html;
+}
+
+// Marks in each S-box the row and the column that its six bits of E⊕K choose, and says so in
+// the table's caption.
+function markSBoxes(container, round) {
+  const bits = bitsOf(round.ek);
+  container.querySelectorAll('figure.sbox table').forEach((table, box) => {
+    const lookup = round.sboxes[box];
+    const input = bits.slice(6 * box, 6 * box + 6);
+    const output = lookup.output.toString(2).padStart(4, '0');
+    table.caption.textContent = say(
+      `S${box + 1}：输入 ${input}，行 ${input[0]}${input[5]} = ${lookup.row}，列 ${input.slice(1, 5)} = ${lookup.column}，输出 ${lookup.output} = ${output}`,
+      `S${box + 1}: input ${input}, row ${input[0]}${input[5]} = ${lookup.row}, column ${input.slice(1, 5)} = ${lookup.column}, output ${lookup.output} = ${output}`);
+    for (const marked of table.querySelectorAll('.axis, .line, .hit')) marked.classList.remove('axis', 'line', 'hit');
+    table.tHead.rows[0].cells[lookup.column + 1].classList.add('axis');
+    Array.from(table.tBodies[0].rows).forEach((row, r) => {
+      if (r === lookup.row) {
+        row.cells[0].classList.add('axis');
+        for (let c = 1; c <= 16; ++c) row.cells[c].classList.add(c === lookup.column + 1 ? 'hit' : 'line');
+      } else {
+        row.cells[lookup.column + 1].classList.add('line');
+      }
+    });
+  });
+}
+
+// The step's values before and after the S-boxes, as table HTML; the S-boxes stand between.
+// With showChanges, the bits of each round's value that differ from the previous round's are
+// marked too.
+function detail(trace, step, showChanges) {
+  if (step === 0) {
+    return [detailTable(say('PC-1 与 IP', 'PC-1 and IP'), [
+      row(say('密钥', 'Key'), trace.key, null, bitGrid(trace.key, null, 8)),
+      row(`${termHtml('PC1', 'PC-1')} → C0 D0`, `${trace.pc1.slice(0, 7)} ${trace.pc1.slice(7)}`, null, bitGrid(trace.pc1, null, 7), 'PC1'),
+      row(say('输入', 'Input'), trace.input, null, bitGrid(trace.input, null, 8)),
+      row(`${termHtml('IP')} → L0 R0`, trace.ip, 'IP', bitGrid(trace.ip, null, 8), 'IP'),
+    ]), ''];
+  }
+  if (step === lastRound) {
+    const l16 = trace.rounds[15].l;
+    const r16 = trace.rounds[15].r;
+    return [detailTable(say('输出', 'Output'), [
+      row('L16 R16', `${l16}${r16}`, null, bitGrid(l16 + r16, null, 8)),
+      row(say('交换 → R16 L16', 'exchanged → R16 L16'), trace.preoutput, 'R16L16', bitGrid(trace.preoutput, null, 8)),
+      row(`${termHtml('FP', 'IP⁻¹')} → ${escape(say('输出', 'output'))}`, trace.output, 'output', bitGrid(trace.output, null, 8), 'FP'),
+    ]), ''];
+  }
+  const round = trace.rounds[step - 1];
+  const before = step > 1 ? trace.rounds[step - 2] : null;
+  const lBefore = step > 1 ? before.l : trace.ip.slice(0, 8);
+  const rBefore = step > 1 ? before.r : trace.ip.slice(8);
+  const key = trace.schedule[round.key - 1].k;
+  const keyName = trace.decrypt
+    ? say(`K${round.key}（解密：轮密钥逆序）`, `K${round.key} (decrypting: round keys in reverse)`)
+    : `K${round.key}`;
+  // The value's bits, those that differ from the previous round's value marked when asked.
+  const grid = (hex, previous, group) => bitGrid(hex, showChanges ? previous : null, group);
+  const was = (field) => (before ? before[field] : null);
+  // The key schedule's step that makes this round's key: C D rotated, then PC-2.
+  const j = round.key;
+  const halvesBefore = j === 1 ? `${trace.pc1.slice(0, 7)} ${trace.pc1.slice(7)}`
+                               : `${trace.schedule[j - 2].c} ${trace.schedule[j - 2].d}`;
+  const halves = `${trace.schedule[j - 1].c} ${trace.schedule[j - 1].d}`;
+  const shift = trace.rotations[j - 1];
+  return [detailTable(say(`第 ${step} 轮`, `Round ${step}`), [
+    row(`C${j - 1} D${j - 1}`, halvesBefore, null, markedBits(halvesBefore, wrappedBits(shift, false), 7)),
+    row(say(`循环左移 ${shift} 位 → C${j} D${j}`, `rotated left ${shift} → C${j} D${j}`), halves, null, markedBits(halves, wrappedBits(shift, true), 7)),
+    row(`${termHtml('PC2', 'PC-2')} → ${termHtml('K', keyName)}`, key, null, grid(key, before ? trace.schedule[before.key - 1].k : null, 6), 'PC2'),
+    row(`L${step - 1}`, lBefore, null, bitGrid(lBefore, null, 4)),
+    row(`R${step - 1}`, rBefore, null, bitGrid(rBefore, null, 4)),
+    row(`${termHtml('E')}(R${step - 1})`, round.e, 'E', showChanges ? grid(round.e, was('e'), 6) : markedBits(round.e, copiedByE, 6), 'E'),
+    row('E⊕K', round.ek, 'E⊕K', grid(round.ek, was('ek'), 6)),
+  ]), detailTable(say('S 盒之后', 'After the S-boxes'), [
+    row(termHtml('S'), round.s, 'S', grid(round.s, was('s'), 4)),
+    row(`${termHtml('f')} = ${termHtml('P')}(S)`, round.f, 'f', grid(round.f, was('f'), 4), 'P'),
+    row(`L${step} = R${step - 1}`, round.l, null, grid(round.l, before ? before.l : null, 4)),
+    row(`R${step} = L${step - 1} ⊕ f`, round.r, null, grid(round.r, before ? before.r : null, 4)),
+  ])];
+}
+
+export default {
+  id: 'round',
+  title: () => say('逐轮演示', 'Round by round'),
+  uses: ['key', 'input', 'decrypt', 'rules'],
+  mount(root, page) {
+    let timer = null;
+    let interval = speeds[1].interval;
+    let tables = null;
+    const setStep = (step) => page.set({ round: Math.max(0, Math.min(lastRound, step)) });
+    // Every way of stepping ends the play, and the button then offers to play again.
+    const stop = () => {
+      clearInterval(timer);
+      timer = null;
+      drawPlay();
+    };
+    const button = (text, action) => el('button', { type: 'button', onclick: action }, text);
+    const first = button(say('开始', 'First'), () => { stop(); setStep(0); });
+    const back = button(say('上一步', 'Back'), () => { stop(); setStep(page.state().round - 1); });
+    const play = el('button', { type: 'button', class: 'play', onclick: () => toggle() });
+    const forward = button(say('下一步', 'Forward'), () => { stop(); setStep(page.state().round + 1); });
+    const last = button(say('结束', 'Last'), () => { stop(); setStep(lastRound); });
+    const slider = el('input', {
+      id: 'round-step', type: 'range', min: 0, max: lastRound, step: 1,
+      oninput: (event) => { stop(); setStep(Number(event.target.value)); },
+    });
+    const where = el('span', { class: 'where', 'aria-live': 'polite' });
+    const speed = el('select', {
+      id: 'round-speed',
+      onchange: (event) => {
+        interval = Number(event.target.value);
+        if (timer) { clearInterval(timer); timer = setInterval(advance, interval); }
+      },
+    }, speeds.map((choice) => el('option', { value: choice.interval, selected: choice.interval === interval }, say(choice.zh, choice.en))));
+    const changes = el('input', { id: 'round-changes', type: 'checkbox', onchange: () => page.set({}) });
+    const controls = el('div', { class: 'stepper', role: 'group', 'aria-label': say('步进', 'Stepping') },
+      first, back, play, forward, last,
+      el('label', { for: slider.id }, say('步', 'Step')), slider, where,
+      el('label', { for: speed.id }, say('播放速度', 'Play speed')), speed,
+      el('span', { class: 'option' }, changes,
+        el('label', { for: changes.id }, say('标出与上一轮不同的位', 'Mark the bits that differ from the previous round'))));
+    const goTo = (step) => { stop(); setStep(step); };
+    const diagram = desDiagram(goTo);
+    const overview = roundOverview(goTo);
+    const problem = el('p', { class: 'view-message', role: 'alert', hidden: true });
+    const title = el('h2', { class: 'step-title' });
+    const note = el('p', { class: 'note' });
+    const upperValues = el('div');
+    const sBoxes = el('div', { class: 'sboxes' });
+    const lowerValues = el('div');
+    const halves = el('div');
+    const schedule = el('div');
+    const content = el('div', { class: 'round-layout' },
+      el('div', { class: 'step-detail' }, upperValues, sBoxes, lowerValues),
+      el('div', { class: 'step-tables' }, overview.element, halves, schedule));
+    let scheduleOf = null; // the trace whose key schedule is shown
+    const picture = el('div', { class: 'diagram-box' }, diagram.element);
+    root.append(controls, problem, title, note, picture, content,
+      cliNote('morrowgate-cli trace --key-hex 密钥 --hex 分组 给出同样的每一步。',
+                 'morrowgate-cli trace --key-hex KEY --hex BLOCK gives the same steps.'));
+    content.addEventListener('click', (event) => {
+      const link = event.target.closest('a.wiring-link');
+      if (!link) return;
+      event.preventDefault();
+      stop();
+      page.set({ view: 'wiring', wiringTable: link.dataset.table });
+    });
+
+    function toggle() {
+      if (timer) {
+        stop();
+      } else {
+        if (page.state().round === lastRound) setStep(0);
+        timer = setInterval(advance, interval);
+        drawPlay();
+      }
+    }
+    function advance() {
+      const round = page.state().round;
+      if (round >= lastRound) stop();
+      else setStep(round + 1);
+    }
+    function drawPlay() {
+      play.textContent = timer ? say('暂停', 'Pause') : say('播放', 'Play');
+    }
+    drawPlay();
+
+    return {
+      update(state) {
+        const key = page.hexField('key');
+        const input = page.hexField('input');
+        slider.value = state.round;
+        where.textContent = say(`第 ${state.round} / 17 步`, `step ${state.round} of 17`);
+        if (!key || !input) {
+          stop();
+          problem.textContent = say('请先改正上面的密钥或输入分组。', 'Correct the key or the input block above first.');
+          problem.hidden = false;
+          title.hidden = true;
+          note.textContent = '';
+          content.hidden = true;
+          picture.hidden = true;
+          return;
+        }
+        problem.hidden = true;
+        title.hidden = false;
+        content.hidden = false;
+        picture.hidden = false;
+        if (!tables) {
+          tables = engine.sBoxes();
+          sBoxes.innerHTML = sBoxTables(tables);
+        }
+        const trace = engine.trace(state, key, input, state.decrypt);
+        title.textContent = stepTitle(state.round, trace);
+        const inRound = state.round >= 1 && state.round <= 16;
+        note.textContent = [
+          say(`移位表：${trace.rotations.join(',')}。`, `Rotation table: ${trace.rotations.join(',')}.`),
+          trace.decrypt ? say('解密：第 i 轮使用 K17−i，轮密钥逆序。', 'Decrypting: round i uses K17−i, the round keys in reverse order.') : '',
+          state.round === lastRound
+            ? say('16 轮之后左右两半再交换一次，得 R16 L16，再经 IP⁻¹ 得输出。每轮的 L、R 本已互换，这一次交换把最后一轮的互换抵消，所以解密可以用同一套步骤，只把轮密钥倒过来用。',
+              'After the 16 rounds the halves are exchanged once more, giving R16 L16, and IP⁻¹ gives the output. Every round already swaps L and R; this exchange undoes the last round\'s swap, so deciphering runs the same steps with the round keys in reverse order.')
+            : '',
+          inRound
+            ? say('循环左移一行中，下划线标出移出左端、补到右端的位；E(R) 一行中，下划线标出 E 复制的位（每 6 位一组的首尾两位）。',
+              'In the rotation rows, the underlined bits leave the left end and come back at the right; in E(R), the underlined bits are the ones E copies (the first and last bit of each group of six).')
+            : '',
+          inRound && changes.checked ? say('标红的位与上一轮不同。', 'Bits in red differ from the previous round.') : '',
+        ].filter(Boolean).join(' ');
+        const [upper, lower] = detail(trace, state.round, changes.checked);
+        upperValues.innerHTML = upper;
+        lowerValues.innerHTML = lower;
+        // Collapsed rather than hidden at IP and the output, so that their layout is kept and
+        // the step into round 1 stays within a frame.
+        sBoxes.classList.toggle('collapsed', !inRound);
+        sBoxes.setAttribute('aria-hidden', String(!inRound));
+        if (inRound) markSBoxes(sBoxes, trace.rounds[state.round - 1]);
+        halves.innerHTML = halvesTable(trace, state.round);
+        diagram.show(state.round);
+        overview.update(trace, state.round);
+        if (scheduleOf !== trace) {
+          schedule.innerHTML = scheduleTable(trace);
+          scheduleOf = trace;
+        }
+        // The row of the key schedule that the step uses: C0 D0 at IP, the round's key after.
+        const used = inRound ? trace.rounds[state.round - 1].key : state.round === 0 ? 0 : -1;
+        Array.from(schedule.querySelector('tbody').rows).forEach((tr, i) => tr.classList.toggle('current', i === used));
+      },
+      key(event) {
+        const round = page.state().round;
+        const moves = { ArrowRight: round + 1, ArrowLeft: round - 1, Home: 0, End: lastRound };
+        if (event.key in moves) {
+          event.preventDefault();
+          stop();
+          setStep(moves[event.key]);
+        } else if (event.key === ' ' && event.target === document.body) {
+          event.preventDefault();
+          toggle();
+        }
+      },
+      unmount: stop,
+    };
+  },
+};
