@@ -53,9 +53,9 @@ constexpr int kOutputs = 4;
 constexpr int kBoxes = 8;
 // Splitting levels at which every input bit is tried; deeper ones take the first one that splits.
 constexpr int kExhaustiveLevels = 3;
-constexpr int kDefaultRuns = 6;
-constexpr long kDefaultGenerations = 300000;
 constexpr int kDefaultThreads = 6;
+// How many of the builder's best circuits of a box the evolution runs start from, in turn.
+constexpr std::size_t kStarts = 4;
 
 enum class GateSet { kTwoInput, kThreeInput, kBitSelect };
 
@@ -527,21 +527,46 @@ bool Better(GateSet gateSet, const Circuit& circuit, const Circuit& than) {
   return gateSet == GateSet::kThreeInput && Copies(circuit) < Copies(than);
 }
 
-Circuit BestCircuit(GateSet gateSet, int box, int restarts) {
+// The orders of the outputs and of the input bits that one restart of the builder takes.
+struct Orders {
+  int outputs[kOutputs];
+  std::vector<int> inputs;
+};
+
+// Each restart's orders for box: the first restart's in numeric order, the others shuffled by a
+// generator seeded by the box.
+std::vector<Orders> RestartOrders(int box, int restarts) {
   std::mt19937 random(static_cast<unsigned>(box + 1));
-  Circuit best;
+  std::vector<Orders> orders(restarts);
   for (int restart = 0; restart < restarts; ++restart) {
-    int outputOrder[kOutputs] = {0, 1, 2, 3};
-    std::vector<int> inputOrder(kInputs);
-    std::iota(inputOrder.begin(), inputOrder.end(), 0);
+    Orders& order = orders[restart];
+    std::iota(order.outputs, order.outputs + kOutputs, 0);
+    order.inputs.resize(kInputs);
+    std::iota(order.inputs.begin(), order.inputs.end(), 0);
     if (restart > 0) {
-      std::shuffle(outputOrder, outputOrder + kOutputs, random);
-      std::shuffle(inputOrder.begin(), inputOrder.end(), random);
+      std::shuffle(order.outputs, order.outputs + kOutputs, random);
+      std::shuffle(order.inputs.begin(), order.inputs.end(), random);
     }
-    Circuit circuit = BuildOnce(gateSet, box, outputOrder, inputOrder);
-    Rebuild(gateSet, box, circuit, inputOrder);
-    if (gateSet == GateSet::kThreeInput) MergeSingleReaders(circuit);
-    if (restart == 0 || Better(gateSet, circuit, best)) best = circuit;
+  }
+  return orders;
+}
+
+Circuit BuildRestart(GateSet gateSet, int box, const Orders& orders) {
+  Circuit circuit = BuildOnce(gateSet, box, orders.outputs, orders.inputs);
+  Rebuild(gateSet, box, circuit, orders.inputs);
+  if (gateSet == GateSet::kThreeInput) MergeSingleReaders(circuit);
+  return circuit;
+}
+
+// The kStarts best of one box's circuits, the best first; of circuits as good, the earlier one
+// first.
+std::vector<Circuit> BestStarts(GateSet gateSet, const std::vector<Circuit>& circuits) {
+  std::vector<Circuit> best;
+  for (const Circuit& circuit : circuits) {
+    auto place = std::find_if(best.begin(), best.end(),
+                              [&](const Circuit& kept) { return Better(gateSet, circuit, kept); });
+    best.insert(place, circuit);
+    if (best.size() > kStarts) best.pop_back();
   }
   return best;
 }
@@ -950,15 +975,21 @@ const char* const kBitSelectPreamble =
 struct GateSetInfo {
   const char* name;
   GateSet gateSet;
-  int restarts;  // by default: the three-input builder is quick, and gains from more
+  // By default: the three-input builder is quick, and gains from more restarts; the evolution
+  // gains from more runs (other starts and seeds) more than from longer ones.
+  int restarts;
+  int runs;
+  long generations;
   const char* description;
   const char* preamble;
 };
 
 constexpr GateSetInfo kGateSets[] = {
-    {"two-input", GateSet::kTwoInput, 64, "two-input gates", kTwoInputPreamble},
-    {"three-input", GateSet::kThreeInput, 256, "three-input gates", kThreeInputPreamble},
-    {"bit-select", GateSet::kBitSelect, 64, "two-input gates and bit select", kBitSelectPreamble},
+    {"two-input", GateSet::kTwoInput, 160, 12, 300000, "two-input gates", kTwoInputPreamble},
+    {"three-input", GateSet::kThreeInput, 512, 32, 2000000, "three-input gates",
+     kThreeInputPreamble},
+    {"bit-select", GateSet::kBitSelect, 128, 12, 300000, "two-input gates and bit select",
+     kBitSelectPreamble},
 };
 
 // Runs task(0) ... task(count - 1) on threadCount threads, each task on whichever is free.
@@ -973,18 +1004,32 @@ void RunTasks(int count, unsigned threadCount, const Task& task) {
   for (std::thread& thread : threads) thread.join();
 }
 
-// The best circuit of each box: the builder's best of restarts, then runs evolutions of it, each
-// seeded by its box and its number. Which thread runs a task does not change its result, and of
-// circuits as good the builder's, then the lowest run's, is kept.
+// The best circuit of each box: the builder's best of restarts, then runs evolutions, run r from
+// the (r mod kStarts)-th best of the builder's circuits, each seeded by its box and its number.
+// Which thread runs a task does not change its result, and of circuits as good the builder's, then
+// the lowest run's, is kept.
 std::vector<Circuit> BestCircuits(GateSet gateSet, int restarts, int runs, long generations,
                                   unsigned threadCount) {
+  std::vector<std::vector<Orders>> orders(kBoxes);
+  for (int box = 0; box < kBoxes; ++box) orders[box] = RestartOrders(box, restarts);
+  std::vector<std::vector<Circuit>> built(kBoxes, std::vector<Circuit>(restarts));
+  RunTasks(kBoxes * restarts, threadCount, [&](int task) {
+    const int box = task % kBoxes;
+    built[box][task / kBoxes] = BuildRestart(gateSet, box, orders[box][task / kBoxes]);
+  });
+  std::vector<std::vector<Circuit>> starts(kBoxes);
   std::vector<Circuit> best(kBoxes);
-  RunTasks(kBoxes, threadCount, [&](int box) { best[box] = BestCircuit(gateSet, box, restarts); });
+  for (int box = 0; box < kBoxes; ++box) {
+    starts[box] = BestStarts(gateSet, built[box]);
+    best[box] = starts[box][0];
+  }
   std::vector<Circuit> evolved(static_cast<std::size_t>(kBoxes) * runs);
   RunTasks(kBoxes * runs, threadCount, [&](int task) {
     const int box = task % kBoxes;
-    const auto seed = static_cast<std::uint32_t>(box * 100003 + task / kBoxes + 1);
-    Circuit circuit = Evolution(gateSet, box, best[box], seed).Run(generations);
+    const int run = task / kBoxes;
+    const auto seed = static_cast<std::uint32_t>(box * 100003 + run + 1);
+    const Circuit& start = starts[box][run % starts[box].size()];
+    Circuit circuit = Evolution(gateSet, box, start, seed).Run(generations);
     if (gateSet == GateSet::kThreeInput) MergeSingleReaders(circuit);
     evolved[task] = circuit;
   });
@@ -1006,8 +1051,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int restarts = argc > 3 ? std::atoi(argv[3]) : set->restarts;
-  const int runs = argc > 4 ? std::atoi(argv[4]) : kDefaultRuns;
-  const long generations = argc > 5 ? std::atol(argv[5]) : kDefaultGenerations;
+  const int runs = argc > 4 ? std::atoi(argv[4]) : set->runs;
+  const long generations = argc > 5 ? std::atol(argv[5]) : set->generations;
   const int threads = argc > 6 ? std::atoi(argv[6]) : kDefaultThreads;
   if (restarts < 1 || runs < 0 || generations < 0 || threads < 1) {
     std::fprintf(stderr,
