@@ -54,8 +54,6 @@ constexpr int kBoxes = 8;
 // Splitting levels at which every input bit is tried; deeper ones take the first one that splits.
 constexpr int kExhaustiveLevels = 3;
 constexpr int kDefaultThreads = 6;
-// How many of the builder's best circuits of a box the evolution runs start from, in turn.
-constexpr std::size_t kStarts = 4;
 
 enum class GateSet { kTwoInput, kThreeInput, kBitSelect };
 
@@ -558,15 +556,16 @@ Circuit BuildRestart(GateSet gateSet, int box, const Orders& orders) {
   return circuit;
 }
 
-// The kStarts best of one box's circuits, the best first; of circuits as good, the earlier one
+// The count best of one box's circuits, the best first; of circuits as good, the earlier one
 // first.
-std::vector<Circuit> BestStarts(GateSet gateSet, const std::vector<Circuit>& circuits) {
+std::vector<Circuit> BestStarts(GateSet gateSet, const std::vector<Circuit>& circuits,
+                                std::size_t count) {
   std::vector<Circuit> best;
   for (const Circuit& circuit : circuits) {
     auto place = std::find_if(best.begin(), best.end(),
                               [&](const Circuit& kept) { return Better(gateSet, circuit, kept); });
     best.insert(place, circuit);
-    if (best.size() > kStarts) best.pop_back();
+    if (best.size() > count) best.pop_back();
   }
   return best;
 }
@@ -975,9 +974,11 @@ const char* const kBitSelectPreamble =
 struct GateSetInfo {
   const char* name;
   GateSet gateSet;
-  // By default: the three-input builder is quick, and gains from more restarts; the evolution
-  // gains from more runs (other starts and seeds) more than from longer ones.
+  // The defaults each header is written with (the three-input builder is quick, and gains from
+  // more restarts); starts is how many of a box's smallest built circuits its evolution runs
+  // start from, in turn.
   int restarts;
+  std::size_t starts;
   int runs;
   long generations;
   const char* description;
@@ -985,10 +986,10 @@ struct GateSetInfo {
 };
 
 constexpr GateSetInfo kGateSets[] = {
-    {"two-input", GateSet::kTwoInput, 160, 12, 300000, "two-input gates", kTwoInputPreamble},
-    {"three-input", GateSet::kThreeInput, 512, 32, 2000000, "three-input gates",
+    {"two-input", GateSet::kTwoInput, 64, 1, 6, 300000, "two-input gates", kTwoInputPreamble},
+    {"three-input", GateSet::kThreeInput, 512, 4, 32, 2000000, "three-input gates",
      kThreeInputPreamble},
-    {"bit-select", GateSet::kBitSelect, 128, 12, 300000, "two-input gates and bit select",
+    {"bit-select", GateSet::kBitSelect, 64, 1, 6, 300000, "two-input gates and bit select",
      kBitSelectPreamble},
 };
 
@@ -1005,11 +1006,11 @@ void RunTasks(int count, unsigned threadCount, const Task& task) {
 }
 
 // The best circuit of each box: the builder's best of restarts, then runs evolutions, run r from
-// the (r mod kStarts)-th best of the builder's circuits, each seeded by its box and its number.
+// the (r mod startCount)-th best of the builder's circuits, each seeded by its box and its number.
 // Which thread runs a task does not change its result, and of circuits as good the builder's, then
 // the lowest run's, is kept.
-std::vector<Circuit> BestCircuits(GateSet gateSet, int restarts, int runs, long generations,
-                                  unsigned threadCount) {
+std::vector<Circuit> BestCircuits(GateSet gateSet, int restarts, std::size_t startCount, int runs,
+                                  long generations, unsigned threadCount) {
   std::vector<std::vector<Orders>> orders(kBoxes);
   for (int box = 0; box < kBoxes; ++box) orders[box] = RestartOrders(box, restarts);
   std::vector<std::vector<Circuit>> built(kBoxes, std::vector<Circuit>(restarts));
@@ -1020,7 +1021,7 @@ std::vector<Circuit> BestCircuits(GateSet gateSet, int restarts, int runs, long 
   std::vector<std::vector<Circuit>> starts(kBoxes);
   std::vector<Circuit> best(kBoxes);
   for (int box = 0; box < kBoxes; ++box) {
-    starts[box] = BestStarts(gateSet, built[box]);
+    starts[box] = BestStarts(gateSet, built[box], startCount);
     best[box] = starts[box][0];
   }
   std::vector<Circuit> evolved(static_cast<std::size_t>(kBoxes) * runs);
@@ -1062,8 +1063,8 @@ int main(int argc, char** argv) {
   }
   const GateSet gateSet = set->gateSet;
   const bool threeInput = gateSet == GateSet::kThreeInput;
-  const std::vector<Circuit> circuits =
-      BestCircuits(gateSet, restarts, runs, generations, static_cast<unsigned>(threads));
+  const std::vector<Circuit> circuits = BestCircuits(gateSet, restarts, set->starts, runs,
+                                                     generations, static_cast<unsigned>(threads));
 
   std::string text = std::string("// The eight S-boxes of FIPS 46-3 as circuits of ") +
                      set->description +
