@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -47,6 +48,35 @@ TEST(Linear, FindsTheWholeKeyOnThreeToFiveRoundsUnderEveryTable) {
                                 Hex(key) + "; " + random.Replay();
       ASSERT_TRUE(result.key.has_value()) << where;
       EXPECT_EQ(*result.key, KeyWithOddParity(NumberOf(key))) << where;
+    }
+  }
+}
+
+// Algorithm 2's ranking is the same wherever it runs (the page's WebAssembly and the native
+// program sort with different libraries): the farthest counters first, ties in increasing order of
+// the guesses; each first-box guess's deviation is its farthest counter. Few texts make many ties.
+TEST(Linear, RanksTiedGuessesInOrderAndKeepsEachFirstGuesssFarthest) {
+  SeededRandom random;
+  for (const unsigned rounds : {3u, 4u, 6u}) {
+    const KnownTexts texts =
+        RandomTexts(rounds, random.NextBlock(), kStandardShiftSchedule, 256, random);
+    const LinearResult result = LinearDirections(rounds, texts, kStandardShiftSchedule);
+    const std::string where = std::to_string(rounds) + " rounds; " + random.Replay();
+    ASSERT_FALSE(result.directions.empty()) << where;
+    for (const LinearDirection& d : result.directions) {
+      for (std::size_t i = 1; i < d.best.size(); ++i) {
+        const GuessCounter& a = d.best[i - 1];
+        const GuessCounter& b = d.best[i];
+        EXPECT_TRUE(a.deviation > b.deviation ||
+                    (a.deviation == b.deviation &&
+                     (a.first < b.first || (a.first == b.first && a.last < b.last))))
+            << where << ", places " << i - 1 << " and " << i;
+      }
+      double farthest = 0;
+      for (const double deviation : d.firstDeviations) farthest = std::max(farthest, deviation);
+      EXPECT_EQ(d.best.front().deviation, farthest) << where;
+      for (const GuessCounter& g : d.best)
+        EXPECT_GE(d.firstDeviations[g.first], g.deviation) << where;
     }
   }
 }
