@@ -55,7 +55,7 @@ std::string FactsText(const KeyFacts& facts, const RotationTable& rotations) {
   out << PadTo(Say("Distinct round keys", "不同轮密钥个数"), kLabel) << facts.distinctRoundKeys
       << '\n';
   out << PadTo(Say("Weak", "弱密钥"), kLabel) << YesNo(facts.weak) << '\n';
-  out << PadTo(Say("Semi-weak partner", "半弱密钥的配对密钥"), kLabel) << Partner(facts) << '\n';
+  out << PadTo(Say("Semi-weak partner", "半弱密钥对的另一个"), kLabel) << Partner(facts) << '\n';
   return out.str();
 }
 
@@ -67,7 +67,7 @@ std::string ListText(const std::vector<KeyFacts>& keys, const RotationTable& rot
              count + " 个密钥的轮密钥至多有 4 个不同的值：")
       << "\n\n";
   out << PadTo(Say("key", "密钥"), 18) << PadTo(Say("distinct", "不同个数"), 10)
-      << PadTo(Say("weak", "弱"), 6) << Say("semi-weak partner", "半弱配对密钥") << '\n';
+      << PadTo(Say("weak", "弱"), 6) << Say("semi-weak partner", "半弱密钥对的另一个") << '\n';
   for (const KeyFacts& facts : keys) {
     out << PadTo(Hex(facts.key), 18) << PadTo(std::to_string(facts.distinctRoundKeys), 10)
         << PadTo(YesNo(facts.weak), 6)

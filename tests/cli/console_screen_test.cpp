@@ -27,7 +27,7 @@ std::vector<ScreenCase> ScreenCases() {
                                             "01FE01FE01FE01FE"};
   const std::vector<std::string> badDigit = {"--lang",           "zh",     "encrypt", "--key-hex",
                                              "133457799BBCDFFG", "--text", "x"};
-  const std::string partner = "半弱密钥的配对密钥        FE01FE01FE01FE01";
+  const std::string partner = "半弱密钥对的另一个        FE01FE01FE01FE01";
   const std::string error = "错误：--key-hex：第 16 个字符 'G' 不是十六进制数字";
   return {
       // Code page 936 holds these characters; code page 1252, the C locale's, does not.

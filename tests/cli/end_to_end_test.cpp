@@ -214,7 +214,7 @@ std::vector<CliCase> Cases() {
       {"KeyInfoInChinese",
        {"keyinfo", "--key-hex", "01FE01FE01FE01FE", "--lang", "zh"},
        0,
-       Line("半弱密钥的配对密钥        FE01FE01FE01FE01"),
+       Line("半弱密钥对的另一个        FE01FE01FE01FE01"),
        "",
        Output::Contains},
       {"KeyInfoList",

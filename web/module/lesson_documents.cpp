@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <system_error>
 
+#include "engine/des_facts.h"
 #include "engine/des_tables.h"
 #include "engine/rotation_table.h"
 #include "lessons/avalanche.h"
@@ -41,6 +43,14 @@ std::optional<FlipTarget> TargetOf(const std::string& name) {
   return std::nullopt;
 }
 
+// The first 4 bits of the half of C0 D0 that starts at bit `from`, as "0011": every key with few
+// round keys has halves that repeat such a pattern.
+std::string HalfPattern(const PermutedKey& effective, unsigned from) {
+  std::string bits;
+  for (unsigned i = from; i < from + 4; ++i) bits += effective[i] ? '1' : '0';
+  return bits;
+}
+
 }  // namespace
 
 std::string TraceDocument(const std::string& keyHex, const std::string& inputHex, bool decrypt,
@@ -60,11 +70,14 @@ std::string KeyFactsDocument(const std::string& keyHex, bool reverse, bool swap)
 std::string FewRoundKeysDocument(bool reverse, bool swap) {
   json keys = json::array();
   for (const KeyFacts& facts : KeysWithFewRoundKeys(RotationsUnderRules(reverse, swap))) {
-    keys.push_back({{"key", Hex(facts.key)},
-                    {"distinct", facts.distinctRoundKeys},
-                    {"weak", facts.weak},
-                    {"semiWeakPartner",
-                     facts.semiWeakPartner ? json(Hex(*facts.semiWeakPartner)) : json(nullptr)}});
+    keys.push_back(
+        {{"key", Hex(facts.key)},
+         {"distinct", facts.distinctRoundKeys},
+         {"weak", facts.weak},
+         {"semiWeakPartner",
+          facts.semiWeakPartner ? json(Hex(*facts.semiWeakPartner)) : json(nullptr)},
+         {"halves",
+          {HalfPattern(facts.effective, 0), HalfPattern(facts.effective, kKeyHalfBits)}}});
   }
   return keys.dump();
 }

@@ -63,6 +63,22 @@ describeEachWay('the complementation view', ({ open }) => {
   });
 
   for (const lang of ['zh', 'en']) {
+    test(`${lang}: complements are overlined, not written with ~; 2⁵⁵ and a link to the key search`, async () => {
+      await open(`view=complement&key=${cases[1].key}${lang === 'en' ? '&lang=en' : ''}`, async (page) => {
+        await eventually(async () => assert.equal(await page.getByLabel(`output ${runs[0]}`, { exact: true }).count(), 1));
+        assert.doesNotMatch(await page.locator('main').innerText(), /~/);
+        const lines = await page.locator('main .overline').evaluateAll((marks) =>
+          marks.map((mark) => getComputedStyle(mark).textDecorationLine));
+        assert.ok(lines.length >= 10 && lines.every((line) => line === 'overline'), String(lines));
+        assert.match(await page.locator('main p.search-half').innerText(), /2⁵⁵/);
+        await page.locator('main p.search-half a').click();
+        await eventually(async () => assert.match(page.url(), /view=search(&|$)/));
+        await eventually(async () => assert.equal(await page.getByRole('link', { name: lang === 'en' ? 'Key search' : '密钥搜索', exact: true }).getAttribute('aria-current'), 'page'));
+      });
+    });
+  }
+
+  for (const lang of ['zh', 'en']) {
     test(`${lang}, at a phone's width too: axe-core finds no serious violation`, async () => {
       for (const viewport of [{ width: 1280, height: 900 }, { width: 390, height: 844 }]) {
         await open(`view=complement&rules=reverse${lang === 'en' ? '&lang=en' : ''}`, async (page) => {

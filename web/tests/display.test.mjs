@@ -7,14 +7,16 @@ import { eventually } from './support/guarded_page.mjs';
 import { describeEachWay } from './support/page_ways.mjs';
 import { views, whenDrawn } from './support/drawn_views.mjs';
 
-// The relative luminance (WCAG 2) of the page's background, from 0 (black) to 1 (white).
-function backgroundLuminance(page) {
-  return page.evaluate(() => {
-    const [r, g, b] = getComputedStyle(document.documentElement).backgroundColor.match(/[\d.]+/g).map(Number);
+// The relative luminance (WCAG 2) of a colour property of the first element the selector finds,
+// from 0 (black) to 1 (white).
+function luminance(page, selector, property) {
+  return page.evaluate(([selector, property]) => {
+    const [r, g, b] = getComputedStyle(document.querySelector(selector))[property].match(/[\d.]+/g).map(Number);
     const linear = (c) => (c / 255 <= 0.03928 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4);
     return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
-  });
+  }, [selector, property]);
 }
+const backgroundLuminance = (page) => luminance(page, ':root', 'backgroundColor');
 
 // The page's text boxes at this width whose text runs past their edge, where no box of their own
 // scrolls it: each as its tag, class and first words.
@@ -59,6 +61,14 @@ describeEachWay('the page\'s display', ({ open }) => {
       await page.getByRole('button', { name: '深色', exact: true }).click();
       await eventually(async () => assert.ok(await backgroundLuminance(page) < 0.05));
     }, { colorScheme: 'light' });
+  });
+
+  test('in the dark theme the 16-round overview\'s strips are dark with light bits', async () => {
+    await open('view=round&round=3', async (page) => {
+      await eventually(async () => assert.equal(await page.locator('svg.bit-strip').count(), 17));
+      assert.ok(await luminance(page, 'svg.bit-strip rect.strip-back', 'fill') < 0.05);
+      assert.ok(await luminance(page, 'svg.bit-strip rect:not(.strip-back)', 'fill') > 0.6);
+    }, { colorScheme: 'dark' });
   });
 
   for (const round of [0, 5, 17]) {

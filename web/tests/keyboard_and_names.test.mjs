@@ -77,6 +77,48 @@ describeEachWay('keyboard and accessible names', ({ open }) => {
     }
   }
 
+  const focusInView = (page) => page.evaluate(() => document.activeElement?.closest('#view') !== null);
+
+  test('Enter on a tab opens its view and leaves the focus in it', async () => {
+    await open('view=guide', async (page) => {
+      const tab = page.getByRole('navigation').getByRole('link', { name: '密钥性质', exact: true });
+      await eventually(async () => assert.equal(await tab.count(), 1));
+      await tabTo(page, tab);
+      await page.keyboard.press('Enter');
+      await eventually(async () => assert.match(page.url(), /view=key(&|$)/));
+      assert.ok(await focusInView(page), 'the focus left the view');
+    });
+  });
+
+  test('the skip link is the first Tab stop, shows itself and moves the focus to the view', async () => {
+    await open('view=round&round=2', async (page) => {
+      await whenDrawn(page, views[0]);
+      await page.evaluate(() => document.activeElement?.blur());
+      await page.keyboard.press('Tab');
+      const skip = page.getByRole('link', { name: '跳到视图', exact: true });
+      assert.ok(await skip.evaluate((link) => link === document.activeElement));
+      const box = await skip.boundingBox();
+      assert.ok(box.y >= 0 && box.height > 0, `the skip link is out of sight: ${JSON.stringify(box)}`);
+      await page.keyboard.press('Enter');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'view');
+      assert.match(page.url(), /view=round&/);
+      await page.keyboard.press('Tab');
+      assert.ok(await focusInView(page), 'Tab after the skip link left the view');
+    });
+  });
+
+  test('the arrow keys step the round view after its check box was used', async () => {
+    await open('view=round&round=3', async (page) => {
+      const option = page.getByRole('checkbox', { name: '标出与上一轮不同的位', exact: true });
+      await eventually(async () => assert.equal(await option.count(), 1));
+      await option.click();
+      await page.keyboard.press('ArrowRight');
+      await eventually(async () => assert.match(page.url(), /&round=4(&|$)/));
+      await page.keyboard.press('ArrowLeft');
+      await eventually(async () => assert.match(page.url(), /&round=3(&|$)/));
+    });
+  });
+
   test('the standard panel enciphers with the keyboard alone', async () => {
     const expected = cliJson(['encrypt', '--as-panel', '--mode', 'block', '--form', 'hex', '--encoding', 'gbk',
       '--key', '密钥', '--text', '明文']).box;

@@ -89,7 +89,7 @@ describeEachWay('links', ({ open }) => {
       const rows = new Map((await rowsOf(table)).map(([name, value]) => [name, value]));
       assert.equal(rows.get('不同轮密钥的个数'), String(facts.distinct_round_keys));
       assert.equal(rows.get('弱密钥'), facts.weak ? '是' : '否');
-      assert.equal(rows.get('半弱密钥的伙伴'), facts.semi_weak_partner ?? '无');
+      assert.equal(rows.get('半弱密钥对的另一个'), facts.semi_weak_partner ?? '无');
       assert.equal(rows.get('奇校验形式'), facts.odd_parity_key);
       assert.ok(rows.get('PC-1 所取的 56 位（C0 D0）').startsWith(facts.effective));
       const roundKeys = await rowsOf(page.getByRole('table', { name: '16 个轮密钥' }));

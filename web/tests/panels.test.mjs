@@ -7,6 +7,7 @@ import { test } from 'node:test';
 import { eventually } from './support/guarded_page.mjs';
 import { cli } from './support/native.mjs';
 import { describeEachWay } from './support/page_ways.mjs';
+import { shownValue } from './support/round_view.mjs';
 import {
   boxOf,
   encryptIn,
@@ -41,6 +42,15 @@ function expectedText(bytes, { form, codePage }) {
   return form === 'chars' ? textOfBytes(bytes, codePage) : bytes.toString('latin1');
 }
 
+// The ciphertext's bytes that a box in this form stands for: its digits read two (hexadecimal) or
+// eight (binary) a byte, or in character form the box's own bytes.
+function bytesOfBox(box, form) {
+  if (form === 'chars') return box;
+  const digits = box.toString('latin1');
+  if (form === 'hex') return Buffer.from(digits, 'hex');
+  return Buffer.from(digits.match(/.{8}/g).map((byte) => Number.parseInt(byte, 2)));
+}
+
 describeEachWay('the panels', ({ open }) => {
   for (const testCase of cases) {
     test(`${testCase.panel} panel, ${testCase.form} form: ${testCase.title}`, async () => {
@@ -51,7 +61,7 @@ describeEachWay('the panels', ({ open }) => {
         const cipherBox = boxOf(region, '密文');
         await eventually(async () =>
           assert.equal(await cipherBox.inputValue(), expectedText(cipher, testCase)));
-        await expectByteView(region, '密文', cipher);
+        await expectByteView(region, '密文', bytesOfBox(cipher, testCase.form));
         if (testCase.undecipherable) return;
         const plain = nativeBox('decrypt', { ...testCase, hex: cipher.toString('hex') });
         await region.getByRole('button', { name: '清空明文', exact: true }).click();
@@ -63,4 +73,59 @@ describeEachWay('the panels', ({ open }) => {
       });
     });
   }
+
+  // What the panels do without a word in the Windows program, said beside the boxes.
+  const cut = [
+    { title: 'a standard panel\'s plaintext and key longer than a block', panel: 'standard', key: 'a longer key', text: 'Hello, world', plainCut: 4, keyCut: 4 },
+    { title: 'a standard panel\'s GBK plaintext of 8 bytes and a short key', panel: 'standard', key: 'key', text: '明文明文', plainCut: 0, keyCut: 0 },
+    { title: 'a tail panel\'s long key (its plaintext is not cut)', panel: 'tail', key: '一个长的密钥', text: 'Hello, world', plainCut: 0, keyCut: 4 },
+  ];
+  for (const testCase of cut) {
+    test(`the notes beside the boxes: ${testCase.title}`, async () => {
+      await open('view=panels', async (page) => {
+        const region = await encryptIn(page, { ...testCase, form: 'hex', codePage: 'gbk' });
+        const note = (box) => region.locator(`#${testCase.panel}-${box}-note`);
+        const expected = (count) => (count === 0 ? '' : `只取前 8 个字节，其余 ${count} 个字节不起作用`);
+        await eventually(async () => assert.ok((await note('key').textContent()).includes(expected(testCase.keyCut)),
+          await note('key').textContent()));
+        assert.ok((await note('plain').textContent()).includes(expected(testCase.plainCut)));
+        if (testCase.keyCut === 0) assert.equal(await note('key').textContent(), '');
+        if (testCase.plainCut === 0) assert.equal(await note('plain').textContent(), '');
+      });
+    });
+  }
+
+  for (const text of ['Hello, world', 'abcdefgh', 'short', '第79行：一段较长的明文']) {
+    test(`the tail panel's hexadecimal form says how many zero bytes end it: ${text}`, async () => {
+      const testCase = { panel: 'tail', form: 'hex', codePage: 'gbk', key: 'secret', text };
+      const whole = bytesOfBox(nativeBox('encrypt', testCase), 'hex').length;
+      const own = rawCipher(testCase).length;
+      await open('view=panels', async (page) => {
+        const region = await encryptIn(page, testCase);
+        const note = region.locator('#tail-cipher-note');
+        await eventually(async () => assert.equal(await boxOf(region, '密文').inputValue(), nativeBox('encrypt', testCase).toString('latin1')));
+        const said = await note.textContent();
+        if (whole === own) assert.equal(said, '');
+        else assert.ok(said.includes(`密文有 ${own} 字节；十六进制形式按整块写出，末尾补了 ${whole - own} 个零字节，共 ${whole} 字节`), said);
+      });
+    });
+  }
+
+  test('a link opens the standard panel\'s block in the round view, whose output is the panel\'s ciphertext', async () => {
+    const testCase = { panel: 'standard', form: 'hex', codePage: 'gbk', key: 'secret', text: 'Hello, world' };
+    const cipher = nativeBox('encrypt', testCase).toString('latin1');
+    // ASCII texts have the same bytes in code page 936; the key is completed by zero bytes.
+    const block = (text) => Buffer.concat([Buffer.from(text, 'latin1'), Buffer.alloc(8)]).subarray(0, 8).toString('hex').toUpperCase();
+    const keyHex = block(testCase.key);
+    const inputHex = block(testCase.text);
+    await open('view=panels', async (page) => {
+      const region = await encryptIn(page, testCase);
+      await region.getByRole('link', { name: /^在逐轮演示中查看这个分组/ }).click();
+      await eventually(async () => assert.match(page.url(), /view=round/));
+      assert.match(page.url(), new RegExp(`key=${keyHex}`, 'i'));
+      assert.match(page.url(), new RegExp(`input=${inputHex}`, 'i'));
+      await page.keyboard.press('End');
+      await eventually(async () => assert.equal(await shownValue(page, 'output'), cipher));
+    });
+  });
 });

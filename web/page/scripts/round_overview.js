@@ -1,5 +1,5 @@
 // The 16 rounds at a glance, for the round view: L_i R_i of i = 0 ... 16 each as a strip of 64
-// bits (dark for 1), the current one marked; a row is a button that goes to its step.
+// bits (a filled cell for 1), the current one marked; a row is a button that goes to its step.
 import { bitsOf, el } from './dom.js';
 import { say } from './say.js';
 
@@ -20,7 +20,7 @@ export function roundOverview(onStep) {
   return {
     element: el('section', { class: 'overview-box', 'aria-label': say('16 轮总览', 'The 16 rounds at a glance') },
       el('h3', {}, say('16 轮总览：每行是 L', 'The 16 rounds at a glance: each row is L'), el('sub', {}, 'i'), ' R', el('sub', {}, 'i'),
-        say('（黑色为 1），点一行转到那一轮', ' (black is 1); click a row to go to that round')), list),
+        say('（填色的格为 1），点一行转到那一轮', ' (a filled cell is 1); click a row to go to that round')), list),
     update(trace, step) {
       if (of !== trace) {
         const halves = [trace.ip, ...trace.rounds.map((round) => round.l + round.r)];

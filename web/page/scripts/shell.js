@@ -54,6 +54,8 @@ function drawTabs() {
         onclick: (event) => {
           event.preventDefault();
           change({ view: view.id });
+          // The tabs are drawn again, so the focus goes on to the view the tab opened.
+          byId('view').focus();
         },
       }, view.title())));
 }
@@ -135,6 +137,7 @@ function redrawAll() {
   language.textContent = state.lang === 'en' ? '中文' : 'English';
   language.lang = state.lang === 'en' ? 'zh-CN' : 'en';
   language.setAttribute('aria-label', state.lang === 'en' ? '切换到中文' : 'Switch to English');
+  byId('skip-link').textContent = say('跳到视图', 'Skip to the view');
   drawDisplaySwitches(byId('display'));
   drawSettings();
   showView();
@@ -152,12 +155,16 @@ function openFragment() {
     `The link's ${bad.join(', ')} could not be read; the defaults are shown instead.`);
 }
 
-// Arrow keys and the like go to the view unless a text field or a control that uses them has
-// the focus.
+// The controls that take the arrow keys themselves: text fields, lists, sliders and radio groups.
+// Buttons, links and check boxes leave them to the view.
+const arrowControls = 'textarea, select, [contenteditable], input:not([type=button], [type=checkbox], [type=reset], [type=submit])';
+
+// Arrow keys and the like go to the view unless a control that uses them has the focus or has
+// used the key already.
 function onKey(event) {
-  if (event.altKey || event.ctrlKey || event.metaKey) return;
+  if (event.defaultPrevented || event.altKey || event.ctrlKey || event.metaKey) return;
   const target = event.target;
-  if (target.closest && target.closest('input, textarea, select')) return;
+  if (target.closest && target.closest(arrowControls)) return;
   if (current && current.instance.key) current.instance.key(event);
 }
 
@@ -167,6 +174,11 @@ window.morrowgate = { engine, currentKeySearch };
 
 async function start() {
   byId('language').addEventListener('click', () => change({ lang: state.lang === 'en' ? 'zh' : 'en' }));
+  // The fragment holds the page's state, so the skip link moves the focus itself.
+  byId('skip-link').addEventListener('click', (event) => {
+    event.preventDefault();
+    byId('view').focus();
+  });
   window.addEventListener('hashchange', openFragment);
   document.addEventListener('keydown', onKey);
   await loadEngine();

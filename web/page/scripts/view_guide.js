@@ -5,7 +5,8 @@ import { el } from './dom.js';
 import { glossarySymbols, term, termDefinition, termName } from './glossary.js';
 import { introLines, lessonPath } from './intros.js';
 import { say } from './say.js';
-import { defaults, formatFragment } from './state.js';
+import { defaults } from './state.js';
+import { viewLink } from './view_link.js';
 import { allViews, viewById } from './views.js';
 
 // A sentence with the glossary's symbols marked: parts are texts and [symbol, shown] pairs.
@@ -23,15 +24,11 @@ export default {
         decrypt: false, reverse: false, swap: false,
       }),
     }, say('载入教科书示例，从第 0 步开始', 'Load the textbook example at step 0'));
-    const viewLink = (id, text) =>
-      el('a', { href: formatFragment({ ...page.state(), view: id }), onclick: (event) => {
-        event.preventDefault();
-        page.set({ view: id });
-      } }, text);
+    const linkTo = (id, text) => viewLink(page, { view: id }, text);
     const lesson = (id, index) => {
       const [shows, tryThis] = introLines(id);
       return el('li', {},
-        viewLink(id, `${index + 1}. ${viewById(id).title()}`),
+        linkTo(id, `${index + 1}. ${viewById(id).title()}`),
         el('span', { class: 'lesson-shows' }, shows),
         el('span', { class: 'lesson-try' }, say('试试：', 'Try: '), tryThis));
     };
@@ -59,7 +56,7 @@ export default {
         el('h3', {}, say('另外', 'Also')),
         el('ul', { class: 'lesson-more' }, allViews()
           .filter((view) => view.id !== 'guide' && !lessonPath.includes(view.id))
-          .map((view) => el('li', {}, viewLink(view.id, view.title()), ' ', introLines(view.id)[0])))),
+          .map((view) => el('li', {}, linkTo(view.id, view.title()), ' ', introLines(view.id)[0])))),
       el('section', { 'aria-labelledby': 'guide-glossary' },
         el('h2', { id: 'guide-glossary' }, say('符号表', 'Glossary')),
         el('dl', { class: 'glossary' }, glossarySymbols.flatMap((symbol) => [

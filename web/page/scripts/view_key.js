@@ -1,9 +1,15 @@
 // Key facts: the parity of each byte, the 56 bits PC-1 keeps, the 16 round keys and how many are
-// distinct, weak, the semi-weak partner, under the rotation table in force; and every key with at
-// most 4 distinct round keys, each one a click away.
+// distinct, weak, the other key of a semi-weak key pair, under the rotation table in force; for a
+// weak or semi-weak key, enciphering twice shown to give the block back; and every key with at
+// most 4 distinct round keys, grouped as weak, semi-weak and possibly weak keys, each one a click
+// away.
 import { bitGrid, el, escape } from './dom.js';
 import { engine } from './engine.js';
 import { say } from './say.js';
+
+// A label as HTML, each | in it a place where its line may break (<wbr>): the labels break
+// between words only (the style keeps a Chinese label's characters together otherwise).
+const label = (text) => escape(text).replace(/\|/g, '<wbr>');
 
 function factsTable(facts, rotations) {
   const even = facts.parity.map((ok, i) => (ok ? null : i + 1)).filter(Boolean);
@@ -13,19 +19,69 @@ function factsTable(facts, rotations) {
     : say(`（第 ${even.join('、')} 字节为偶校验）`, `(byte ${even.join(', ')} of even parity)`));
   const yes = (value) => escape(value ? say('是', 'yes') : say('否', 'no'));
   const rows = [
-    [say('各字节的奇偶校验', 'Parity of each byte'), parity],
-    [say('奇校验形式', 'With odd parity'), `<span class="mono">${facts.oddParityKey}</span>`],
+    [say('各字节的|奇偶校验', 'Parity of each byte'), parity],
+    [say('奇校验|形式', 'With odd parity'), `<span class="mono">${facts.oddParityKey}</span>`],
     [say('PC-1 所取的 56 位（C0 D0）', 'The 56 bits PC-1 keeps (C0 D0)'),
       `<span class="mono">${facts.effective}</span> ${bitGrid(facts.effective, null, 7)}`],
-    [say('不同轮密钥的个数', 'Distinct round keys'), String(facts.distinct)],
+    [say('不同轮密钥|的个数', 'Distinct round keys'), String(facts.distinct)],
     [say('弱密钥', 'Weak key'), yes(facts.weak)],
-    [say('半弱密钥的伙伴', 'Semi-weak partner'),
+    // The English label's hyphen is U+2011, which no line break parts.
+    [say('半弱密钥对|的另一个', 'Semi‑weak partner'),
       facts.semiWeakPartner ? `<span class="mono">${facts.semiWeakPartner}</span>` : escape(say('无', 'none'))],
     [say('移位表', 'Rotation table'), `<span class="mono">${rotations.join(',')}</span>`],
   ];
   return `<table class="values facts"><caption>${escape(say(`密钥 ${facts.key} 的性质`, `Facts of the key ${facts.key}`))}</caption><tbody>` +
-    rows.map(([name, value]) => `<tr><th scope="row">${escape(name)}</th><td>${value}</td></tr>`).join('') +
+    rows.map(([name, value]) => `<tr><th scope="row">${label(name)}</th><td>${value}</td></tr>`).join('') +
     '</tbody></table>';
+}
+
+// E_K(E_K(x)) = x for a weak key, E_K'(E_K(x)) = x for a semi-weak pair K, K': both
+// encipherments made by the module, on the input block x.
+function twiceTable(state, facts, input) {
+  const second = facts.weak ? facts.key : facts.semiWeakPartner;
+  if (!second) return '';
+  const once = engine.trace(state, facts.key, input, false).output;
+  const twice = engine.trace(state, second, once, false).output;
+  const outer = facts.weak ? 'K' : "K'";
+  const rows = [
+    ['x', input, 'x'],
+    ['E<sub>K</sub>(x)', once, 'once'],
+    [`E<sub>${outer}</sub>(E<sub>K</sub>(x))`, twice, 'twice'],
+  ];
+  const caption = facts.weak
+    ? say('弱密钥：用它加密两次得到原来的分组', 'A weak key: enciphering twice under it gives the block back')
+    : say(`半弱密钥对：先用 K 再用 K' = ${second} 加密，得到原来的分组`, `A semi-weak key pair: enciphering under K and then under K' = ${second} gives the block back`);
+  return `<table class="values twice"><caption>${escape(caption)}</caption><tbody>` +
+    rows.map(([name, hex, label]) => `<tr><th scope="row">${name}</th><td class="hex" aria-label="${label}">${hex}</td></tr>`).join('') +
+    `<tr><th scope="row">${escape(say('相同', 'The same'))}</th><td aria-label="same">${escape(twice === input ? say('是', 'yes') : say('否', 'no'))}</td></tr></tbody></table>`;
+}
+
+// An even number of ones in each half's 4-bit pattern (0000, 0011, 0101, 1111, ...): the keys
+// that the usual list of 48 possibly weak keys holds.
+const even = (pattern) => [...pattern].filter((bit) => bit === '1').length % 2 === 0;
+const inUsualList = (k) => k.halves.every(even);
+
+// The keys with few round keys in folded groups: weak, semi-weak, possibly weak.
+function keyGroups(keys) {
+  const row = (k) => `<tr><td><button type="button" class="mono" data-key="${k.key}" aria-label="${escape(say(`查看密钥 ${k.key}`, `Show the key ${k.key}`))}">${k.key}</button></td>
+    <td>${k.distinct}</td><td class="mono">${k.halves.join(' ')}</td><td class="hex">${k.semiWeakPartner || ''}</td></tr>`;
+  const table = (rows) => `<table class="values"><thead><tr><th scope="col">${escape(say('密钥', 'Key'))}</th><th scope="col">${label(say('不同|轮密钥', 'Distinct round keys'))}</th><th scope="col">${label(say('C0、D0 重复的 4 位', 'The 4 bits C0, D0 repeat'))}</th><th scope="col">${label(say('半弱密钥对|的另一个', 'Semi‑weak partner'))}</th></tr></thead><tbody>` +
+    rows.map(row).join('') + '</tbody></table>';
+  // On a narrow screen a group's table scrolls in a box that the keyboard can scroll too.
+  const group = (title, why, rows, open) => (rows.length === 0 ? '' : `<details class="key-group"${open ? ' open' : ''}><summary>${escape(title(rows.length))}</summary><p class="note">${escape(why)}</p>` +
+    `<div class="scroll-box" tabindex="0" role="region" aria-label="${escape(title(rows.length))}">${table(rows)}</div></details>`);
+  const weak = keys.filter((k) => k.weak);
+  const semiWeak = keys.filter((k) => !k.weak && k.distinct <= 2);
+  const possibly = keys.filter((k) => k.distinct > 2);
+  const usual = possibly.filter(inUsualList);
+  return group((n) => say(`弱密钥（${n} 个）`, `Weak keys (${n})`),
+    say('16 个轮密钥全部相同：C0 和 D0 都是全 0 或全 1，循环移位不改变它们。', 'All 16 round keys are equal: C0 and D0 are all zeros or all ones, which no rotation changes.'), weak, true) +
+    group((n) => say(`半弱密钥（${n} 个，${n / 2} 对）`, `Semi-weak keys (${n}, ${n / 2} pairs)`),
+      say('只有 2 个不同的轮密钥：C0、D0 中至少一半重复 01 或 10，另一半也可以全 0 或全 1；一对中两个密钥的轮密钥次序相反。', 'Only 2 distinct round keys: at least one of C0 and D0 repeats 01 or 10, the other may be all zeros or all ones; the two keys of a pair have their round keys in reverse order.'), semiWeak, false) +
+    group((n) => say(`可能弱密钥（${n} 个）`, `Possibly weak keys (${n})`),
+      say(`只有 4 个不同的轮密钥：C0、D0 重复 4 位。教科书通常只列 ${usual.length} 个：两半的 4 位中 1 的个数都是偶数的（如 0011、0101、1111）。两半之一是 0001、0111 这类时，轮密钥同样只有 4 个，所以这里共 ${possibly.length} 个；前 ${usual.length} 个是通常所列的。`,
+          `Only 4 distinct round keys: C0 and D0 repeat 4 bits. Textbooks usually list ${usual.length}: those whose halves both have an even number of ones in their 4 bits (such as 0011, 0101, 1111). With a half such as 0001 or 0111 the round keys take just as few values, so there are ${possibly.length} here; the first ${usual.length} are the usual ones.`),
+      [...usual, ...possibly.filter((k) => !inUsualList(k))], false);
 }
 
 function roundKeysTable(facts) {
@@ -43,13 +99,14 @@ function roundKeysTable(facts) {
 export default {
   id: 'key',
   title: () => say('密钥性质', 'Key facts'),
-  uses: ['key', 'rules'],
+  uses: ['key', 'input', 'rules'],
   mount(root, page) {
     const problem = el('p', { class: 'view-message', role: 'alert', hidden: true });
     const facts = el('div', { class: 'key-layout' });
     const listCaption = el('h2', {}, say('轮密钥至多 4 个不同的密钥', 'Keys with at most 4 distinct round keys'));
+    const listCount = el('p', { class: 'note' });
     const list = el('div', { class: 'key-list' });
-    root.append(problem, facts, listCaption, list);
+    root.append(problem, facts, listCaption, listCount, list);
     let listRules = null;
     list.addEventListener('click', (event) => {
       const button = event.target.closest('button[data-key]');
@@ -65,17 +122,17 @@ export default {
         } else {
           const keyFacts = engine.keyFacts(state, key);
           const rotations = engine.panelFacts(state).rotations;
-          facts.innerHTML = factsTable(keyFacts, rotations) + roundKeysTable(keyFacts);
+          const input = page.hexField('input');
+          facts.innerHTML = factsTable(keyFacts, rotations) + roundKeysTable(keyFacts) +
+            (input === null ? '' : twiceTable(state, { ...keyFacts, key }, input));
         }
         const rules = `${state.reverse}/${state.swap}`;
         if (rules === listRules) return;
         listRules = rules;
         const keys = engine.fewRoundKeys(state);
-        list.innerHTML = `<table class="values"><caption>${escape(say(`共 ${keys.length} 个（奇校验形式），在当前移位表下`, `${keys.length} keys (odd-parity form), under the rotation table in force`))}</caption>
-          <thead><tr><th scope="col">${escape(say('密钥', 'Key'))}</th><th scope="col">${escape(say('不同轮密钥', 'Distinct round keys'))}</th><th scope="col">${escape(say('弱密钥', 'Weak'))}</th><th scope="col">${escape(say('半弱密钥的伙伴', 'Semi-weak partner'))}</th></tr></thead><tbody>` +
-          keys.map((k) => `<tr><td><button type="button" class="mono" data-key="${k.key}" aria-label="${escape(say(`查看密钥 ${k.key}`, `Show the key ${k.key}`))}">${k.key}</button></td>
-            <td>${k.distinct}</td><td>${escape(k.weak ? say('是', 'yes') : '')}</td><td class="hex">${k.semiWeakPartner || ''}</td></tr>`).join('') +
-          '</tbody></table>';
+        listCount.textContent = say(`在当前移位表下共 ${keys.length} 个（奇校验形式），按类分组，点开一组查看。`,
+                                    `${keys.length} keys (odd-parity form) under the rotation table in force, in groups; open a group to see its keys.`);
+        list.innerHTML = keyGroups(keys);
       },
     };
   },

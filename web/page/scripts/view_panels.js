@@ -1,13 +1,18 @@
 // The Windows program's three panels, with its forms, its limits and its Chinese texts, running
 // its own command logic in the module. Texts become bytes in code page 936 (GBK) as on a Chinese
 // Windows, or in UTF-8; a box's text longer than the panel reads, or a ciphertext not in the
-// chosen form, gets a message next to the box and nothing is computed. As in the Windows program,
+// chosen form, gets a message next to the box and nothing is computed. What the panels do without
+// a word in the Windows program is said beside the boxes: a key or a standard panel's plaintext
+// of more than 8 bytes is cut to its first 8, and the tail panel's hexadecimal form completes the
+// last block with zero bytes. The byte line under a ciphertext box in hexadecimal or binary form
+// shows the bytes its digits stand for. As in the Windows program,
 // Decrypt uses the round keys of the last Encrypt of either panel, and a rotation rule acts from
 // the next Encrypt on.
 import { codePages } from './code_page.js';
 import { el, fieldMessage } from './dom.js';
 import { engine } from './engine.js';
 import { say } from './say.js';
+import { viewLink } from './view_link.js';
 
 let codePage = 'gbk'; // kept while the page is open
 
@@ -26,6 +31,26 @@ function digitsProblem(text, pattern, name, count) {
   }
   return null;
 }
+// Both panels load the first 8 bytes of the key; the standard panel enciphers the first 8 bytes
+// of the plaintext.
+function cutNote(length, what) {
+  return length <= 8 ? '' : say(`${what.zh}有 ${length} 字节：只取前 8 个字节，其余 ${length - 8} 个字节不起作用。`,
+                                `The ${what.en} has ${length} bytes: only the first 8 are used, the other ${length - 8} are left out.`);
+}
+const keyWord = { zh: '密钥', en: 'key' };
+const plainWord = { zh: '明文', en: 'plaintext' };
+
+// The bytes that a ciphertext box's digits stand for, two hexadecimal or eight binary digits a
+// byte (a last incomplete one left out), or null when the box is in character form or holds
+// another character.
+function bytesOfDigits(text, form) {
+  const [pattern, width, base] = form === 'hex' ? [/^[0-9A-Fa-f]*$/, 2, 16] : form === 'binary' ? [/^[01]*$/, 8, 2] : [];
+  if (!pattern || !pattern.test(text)) return null;
+  let bytes = '';
+  for (let at = 0; at + width <= text.length; at += width) bytes += String.fromCharCode(Number.parseInt(text.slice(at, at + width), base));
+  return bytes;
+}
+
 const hexDigit = { zh: '十六进制数字', en: 'hexadecimal digit' };
 const binaryDigit = { zh: '二进制数字（0 或 1）', en: 'binary digit (0 or 1)' };
 
@@ -43,6 +68,9 @@ const panels = [
     cipherProblem: (text, form) =>
       form === 'hex' ? digitsProblem(text, /[0-9A-Fa-f]/, hexDigit, 16)
         : form === 'binary' ? digitsProblem(text, /[01]/, binaryDigit, 64) : null,
+    plainNote: cutNote,
+    // The block it enciphers, which the round view can show step by step.
+    blockLink: true,
     encrypt: (state, key, plain, form) => engine.panelEncrypt(state, 'standardEncrypt', key, plain, form),
     decrypt: (cipher, form) => engine.panelDecrypt('standardDecrypt', cipher, form),
   },
@@ -56,6 +84,17 @@ const panels = [
     cipherLimit: (facts) => facts.tailCipherLimit,
     plainLimit: (facts) => facts.tailPlainLimit,
     cipherProblem: (text, form) => (form === 'hex' ? digitsProblem(text, /[0-9A-Fa-f]/, hexDigit, null) : null),
+    plainNote: () => '',
+    blockLink: false,
+    // The hexadecimal form writes whole blocks: a ciphertext as long as its plaintext (8 bytes at
+    // least) gets zero bytes up to the next multiple of 8.
+    cipherNote: (plainLength, cipherLength, form) => {
+      const length = Math.max(plainLength, 8);
+      const zeros = cipherLength - length;
+      return form !== 'hex' || zeros <= 0 ? '' : say(
+        `密文有 ${length} 字节；十六进制形式按整块写出，末尾补了 ${zeros} 个零字节，共 ${cipherLength} 字节。解密时去掉最后一块末尾的零字节。`,
+        `The ciphertext has ${length} bytes; the hexadecimal form writes whole blocks, so ${zeros} zero bytes complete it to ${cipherLength}. Decrypt drops the zero bytes at the end of the last block.`);
+    },
     encrypt: (state, key, plain, form) => engine.panelEncrypt(state, 'tailEncrypt', key, plain, form === 'hex'),
     decrypt: (cipher, form) => engine.panelDecrypt('tailDecrypt', cipher, form === 'hex'),
   },
@@ -76,9 +115,11 @@ function boxBytes(box, limit) {
   return problem || tooLong ? null : bytes;
 }
 
-function hexOfBytes(bytes) {
-  return Array.from(bytes, (c) => c.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0')).join(' ');
+function hexOfBytes(bytes, separator = ' ') {
+  return Array.from(bytes, (c) => c.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0')).join(separator);
 }
+// The 8 bytes of a block as 16 digits, zero bytes completing a shorter text.
+const blockHex = (bytes) => hexOfBytes(bytes.slice(0, 8).padEnd(8, '\0'), '');
 
 // One cipher panel: the key box, the form buttons, the five commands and the two boxes.
 function cipherPanel(panel, page, facts, redrawFacts) {
@@ -90,13 +131,30 @@ function cipherPanel(panel, page, facts, redrawFacts) {
   const cipherBytes = el('output', { id: id('cipher-bytes'), for: cipher.id, class: 'byte-view' });
   const forms = panel.forms();
   const radios = forms.map(([form, label]) => el('span', { class: 'choice' },
-    el('input', { type: 'radio', id: id(`form-${form}`), name: id('form'), value: form, checked: form === 'chars' }),
+    el('input', {
+      type: 'radio', id: id(`form-${form}`), name: id('form'), value: form, checked: form === 'chars',
+      onchange: () => showBytes(cipher, cipherBytes),
+    }),
     el('label', { for: id(`form-${form}`) }, label)));
   const formOf = () => forms.map(([form]) => form).find((form) => document.getElementById(id(`form-${form}`)).checked);
+  const keyNote = el('p', { id: id('key-note'), class: 'note', 'aria-live': 'polite' });
+  const plainNote = el('p', { id: id('plain-note'), class: 'note', 'aria-live': 'polite' });
+  const blockLink = el('p', { class: 'note block-link', hidden: true });
+  // A box's bytes in the page's code page; the ciphertext box's in a digit form are the bytes its
+  // digits stand for.
+  const bytesOf = (box) => {
+    const digits = box === cipher ? bytesOfDigits(box.value, formOf()) : null;
+    return digits === null ? codePages.encode(boxText(box), codePage).bytes : digits;
+  };
   const showBytes = (box, output) => {
-    const { bytes } = codePages.encode(boxText(box), codePage);
+    const bytes = bytesOf(box);
     output.textContent = bytes === undefined ? ''
       : say(`${bytes.length} 字节`, `${bytes.length} bytes`) + (bytes.length ? '：' + hexOfBytes(bytes.slice(0, 64)) + (bytes.length > 64 ? ' …' : '') : '');
+    if (box === plain) plainNote.textContent = bytes === undefined ? '' : panel.plainNote(bytes.length, plainWord);
+  };
+  const showKeyNote = () => {
+    const { bytes } = codePages.encode(boxText(key), codePage);
+    keyNote.textContent = bytes === undefined ? '' : cutNote(bytes.length, keyWord);
   };
   const cipherNote = el('p', { id: id('cipher-note'), class: 'note', 'aria-live': 'polite' });
   // Sets a box to the text of these bytes; false when the text does not give the same bytes back
@@ -109,6 +167,7 @@ function cipherPanel(panel, page, facts, redrawFacts) {
   };
   plain.addEventListener('input', () => showBytes(plain, plainBytes));
   cipher.addEventListener('input', () => showBytes(cipher, cipherBytes));
+  key.addEventListener('input', showKeyNote);
 
   const encrypt = () => {
     fieldMessage(cipher, null);
@@ -116,9 +175,10 @@ function cipherPanel(panel, page, facts, redrawFacts) {
     const plainText = boxBytes(plain, panel.plainLimit(facts()));
     if (keyBytes === null || plainText === null) return;
     const whole = setBox(cipher, cipherBytes, panel.encrypt(page.state(), keyBytes, plainText, formOf()));
-    cipherNote.textContent = whole ? '' : say(
+    cipherNote.textContent = whole ? (panel.cipherNote?.(plainText.length, bytesOf(cipher).length, formOf()) ?? '') : say(
       '注意：有的密文字节在此编码中不成字符，框中显示为“?”等，解密这段文字得不到原文；十六进制形式没有这个问题。',
       'Note: some ciphertext bytes are no character in this encoding and show as "?" or the like, so deciphering this text does not give the plaintext back; the hexadecimal form has no such problem.');
+    if (panel.blockLink) showBlockLink(blockHex(keyBytes), blockHex(plainText));
     redrawFacts();
   };
   const decrypt = () => {
@@ -133,6 +193,14 @@ function cipherPanel(panel, page, facts, redrawFacts) {
     if (cipherText === null) return;
     setBox(plain, plainBytes, panel.decrypt(cipherText, formOf()));
   };
+  // The link that opens the block just enciphered in the round view, under the same key.
+  const showBlockLink = (keyHex, inputHex) => {
+    const changes = { view: 'round', key: keyHex, input: inputHex, decrypt: false, round: 0 };
+    blockLink.replaceChildren(viewLink(page, changes,
+      say(`在逐轮演示中查看这个分组（密钥 ${keyHex}，明文分组 ${inputHex}）`,
+          `Show this block round by round (key ${keyHex}, plaintext block ${inputHex})`)));
+    blockLink.hidden = false;
+  };
   const clear = (...boxes) => () => {
     cipherNote.textContent = '';
     for (const box of boxes) {
@@ -141,15 +209,16 @@ function cipherPanel(panel, page, facts, redrawFacts) {
     }
     showBytes(plain, plainBytes);
     showBytes(cipher, cipherBytes);
+    showKeyNote();
   };
   const command = (text, action) => el('button', { type: 'button', onclick: action }, text);
   const heading = el('h2', { id: id('title') }, panel.title());
-  const boxes = (box, output, label) => el('div', { class: 'box' },
-    el('label', { for: box.id, class: 'box-label' }, label), box, output);
+  const boxes = (box, output, label, note) => el('div', { class: 'box' },
+    el('label', { for: box.id, class: 'box-label' }, label), box, output, note);
   return el('section', { class: 'panel', 'aria-labelledby': heading.id }, heading,
     el('p', { class: 'note' }, panel.about()),
     el('fieldset', { class: 'group' }, el('legend', {}, say('字符串加密', 'String encryption')),
-      el('div', { class: 'key-row' }, el('label', { for: key.id }, say('密钥', 'Key')), key),
+      el('div', { class: 'key-row' }, el('label', { for: key.id }, say('密钥', 'Key')), key), keyNote,
       el('div', { class: 'forms', role: 'radiogroup', 'aria-label': say('密文的显示形式', 'Form of the ciphertext') }, radios),
       el('div', { class: 'commands' },
         command(say('加密', 'Encrypt'), encrypt), command(say('解密', 'Decrypt'), decrypt),
@@ -157,9 +226,9 @@ function cipherPanel(panel, page, facts, redrawFacts) {
         command(say('清空密文', 'Clear ciphertext'), clear(cipher)),
         command(say('清空所有', 'Clear all'), clear(plain, cipher, key))),
       el('div', { class: 'boxes' },
-        boxes(plain, plainBytes, say('明文', 'Plaintext')),
-        boxes(cipher, cipherBytes, say('密文', 'Ciphertext'))),
-      cipherNote));
+        boxes(plain, plainBytes, say('明文', 'Plaintext'), plainNote),
+        boxes(cipher, cipherBytes, say('密文', 'Ciphertext'), cipherNote)),
+      blockLink));
 }
 
 // The shift-rule panel: OK applies the checked rule once more to the table in force.
@@ -204,7 +273,7 @@ export default {
         onchange: () => {
           codePage = name;
           // The boxes' bytes as the new code page makes them.
-          for (const box of root.querySelectorAll('textarea')) box.dispatchEvent(new Event('input'));
+          for (const box of root.querySelectorAll('textarea, .key-row input')) box.dispatchEvent(new Event('input'));
         },
       }),
       el('label', { for: `code-page-${name}` }, label)));

@@ -337,7 +337,7 @@ export default {
           event.preventDefault();
           stop();
           setStep(moves[event.key]);
-        } else if (event.key === ' ' && event.target === document.body) {
+          } else if (event.key === ' ' && (event.target === document.body || event.target === root)) {
           event.preventDefault();
           toggle();
         }
