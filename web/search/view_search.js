@@ -20,6 +20,9 @@ const kWholeSpace = 2 ** 56;
 const kCharsets = ['digits', 'lower', 'upper', 'alnum', 'printable'];
 
 const cores = () => Math.max(1, navigator.hardwareConcurrency || 1);
+// A first search that leaves the machine usable and ends in seconds: half the cores, and the
+// textbook key with 8 digits unknown, 2²⁸ keys.
+const modestWorkers = () => Math.max(1, Math.floor(cores() / 2));
 const simd = hasSimd128();
 
 // What the fields hold, kept while the view is mounted again (a change of language).
@@ -27,13 +30,13 @@ const form = {
   plain: '0123456789ABCDEF',
   cipher: '85E813540F0AB405',
   kind: 'hex',
-  hex: '1334??????????F1',
+  hex: '133457????????F1',
   text: 'pass????',
   charset: 'lower',
   characters: '',
   codePage: 'gbk', // as the panels' boxes take texts
 
-  workers: String(cores()),
+  workers: String(modestWorkers()),
   words: simd ? 'simd128' : 'words64',
 };
 
@@ -43,6 +46,12 @@ let redraw = () => {};
 export const currentKeySearch = () => session;
 
 const superscript = (number) => String(number).replace(/[0-9]/g, (d) => '⁰¹²³⁴⁵⁶⁷⁸⁹'[d]);
+
+// 2²⁸ for a power of two, ≈ 2²⁷·³ otherwise, as the page writes powers.
+function power(size) {
+  const exponent = Math.log2(Number(size));
+  return Number.isInteger(exponent) ? `2${superscript(exponent)}` : `≈ 2${superscript(exponent.toFixed(1)).replace('.', '·')}`;
+}
 
 // 1.23 × 10⁹
 function scientific(value) {
@@ -178,9 +187,9 @@ export default {
       el('legend', {}, say('如何搜索', 'How to search')),
       field('workers', say(`工作线程（本机 ${cores()} 个核心）`, `Workers (${cores()} cores here)`),
         { type: 'number', min: 1, max: cores(), class: 'count-field' }),
-      choice('words', say('字宽', 'Words'), [
-        ['simd128', say('128 位 SIMD', '128-bit SIMD'), !simd],
-        ['words64', say('64 位', '64-bit')],
+      choice('words', say('一次同时试的密钥数', 'Words'), [
+        ['simd128', say('128 个（128 位向量运算）', '128-bit SIMD'), !simd],
+        ['words64', say('64 个（64 位整数运算）', '64-bit')],
       ]));
     const size = el('p', { class: 'note', 'aria-live': 'polite' });
     const start = el('button', { type: 'button', onclick: () => begin(false) }, say('搜索', 'Search'));
@@ -240,8 +249,7 @@ export default {
       const good = !answer.problem && !pairProblems.plain && !pairProblems.cipher && workerCount();
       checked = good ? { search, size: answer.size, saved: answer.saved } : null;
       size.textContent = answer.size === null ? ''
-        : say(`共 ${answer.size} 个候选密钥（2 的 ${Math.log2(Number(answer.size)).toFixed(1)} 次方）`,
-          `${answer.size} candidate keys (2 to the power ${Math.log2(Number(answer.size)).toFixed(1)})`);
+        : say(`共 ${answer.size} 个候选密钥（${power(answer.size)}）`, `${answer.size} candidate keys (${power(answer.size)})`);
       savedMessage = answer.savedProblem ?? (answer.saved ? savedText(answer.saved, answer.size) : '');
       draw();
     }
@@ -291,7 +299,7 @@ export default {
       };
       figures.status.textContent = statuses[s.status];
       figures.searched.textContent = total > 0n
-        ? say(`${done} / ${total}（本次 ${s.searched}）`, `${done} of ${total} (${s.searched} this time)`)
+        ? say(`${done} / ${total}（本次 ${s.runSearched ?? 0n}）`, `${done} of ${total} (${s.runSearched ?? 0n} this time)`)
         : '—';
       figures.position.textContent = s.status === 'stopped' || s.status === 'done'
         ? String(s.position) : '—';
@@ -322,7 +330,7 @@ export default {
           el('th', { scope: 'col' }, say('密钥（奇校验）', 'Key (odd parity)')),
           textColumn ? el('th', { scope: 'col' }, say('文本', 'Text')) : null,
           el('th', { scope: 'col' }, say('候选编号', 'Candidate number')),
-          el('th', { scope: 'col' }, say('教学引擎确认', 'Confirmed by the teaching engine')))),
+          el('th', { scope: 'col' }, say('用逐轮演示的 DES 复核', 'Confirmed by the teaching engine')))),
         el('tbody', {}, rows)));
     }
 

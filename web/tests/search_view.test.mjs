@@ -272,6 +272,7 @@ describeEachWay('the key search view', ({ open }) => {
       await fill(page, planted, { workers: 2, words: 'simd128' });
       await eventually(async () => assert.equal(await button(page, 'Search').isEnabled(), true));
       await button(page, 'Search').click();
+      let stoppedAt = 0n;
       for (let stop = 0; stop < 2; ++stop) {
         // Stopped once some ranges are searched, well before the end.
         await eventually(async () => assert.ok((await searchedOfTotal(page)).searched > 0n));
@@ -280,6 +281,7 @@ describeEachWay('the key search view', ({ open }) => {
         const { searched, total } = await searchedOfTotal(page);
         assert.ok(searched < total, 'stopped before the end');
         assert.equal(await figure(page, 'Position (every candidate before it tried)'), String(searched));
+        stoppedAt = searched;
         await button(page, 'Continue').click();
       }
       // The view is drawn again in the other language and back while the search runs on.
@@ -287,10 +289,25 @@ describeEachWay('the key search view', ({ open }) => {
       await page.getByRole('button', { name: 'Switch to English' }).click();
       await waitForStatus(page, /^finished$/);
       const { searched, total } = await searchedOfTotal(page);
+      // This run alone: from the last stop to the end.
+      assert.match(await figure(page, 'Keys searched'), new RegExp(`\\(${total - stoppedAt} this time\\)`));
       assert.equal(total, 1n << 30n);
       assert.equal(searched, total);
       assert.deepEqual(await coverage(page), { covered: [['0', String(total)]], overlap: '0' });
       assert.deepEqual(await foundKeys(page), [{ key: oddParity(planted.key), confirmed: 'yes' }]);
+    });
+  });
+
+  test('the view opens with modest defaults, half the cores and 2²⁸ keys, and its disabled buttons look disabled', async () => {
+    await open('view=search', async (page) => {
+      const stop = page.getByRole('button', { name: '停止', exact: true });
+      await eventually(async () => assert.equal(await stop.isDisabled(), true));
+      const cores = await page.evaluate(() => navigator.hardwareConcurrency);
+      assert.equal(await page.getByLabel(/^工作线程/).inputValue(), String(Math.max(1, Math.floor(cores / 2))));
+      await eventually(async () => assert.match(await page.getByText(/个候选密钥/).textContent(), new RegExp(`共 ${2 ** 28} 个候选密钥（2²⁸）`)));
+      const opacity = (name) => page.getByRole('button', { name, exact: true }).evaluate((button) => Number(getComputedStyle(button).opacity));
+      assert.equal(await opacity('搜索'), 1);
+      assert.ok(await opacity('停止') < 0.6);
     });
   });
 
