@@ -989,7 +989,7 @@ constexpr GateSetInfo kGateSets[] = {
     {"two-input", GateSet::kTwoInput, 64, 1, 6, 300000, "two-input gates", kTwoInputPreamble},
     {"three-input", GateSet::kThreeInput, 512, 4, 32, 2000000, "three-input gates",
      kThreeInputPreamble},
-    {"bit-select", GateSet::kBitSelect, 64, 1, 6, 300000, "two-input gates and bit select",
+    {"bit-select", GateSet::kBitSelect, 128, 4, 12, 300000, "two-input gates and bit select",
      kBitSelectPreamble},
 };
 
