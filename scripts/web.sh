@@ -34,7 +34,7 @@ build_module() {
   NODE_PATH=/usr/share/nodejs emcc -std=c++17 -O2 -Wall -Wextra -Werror -I. -I"$out/include" \
     --bind -sSINGLE_FILE -sMODULARIZE -sEXPORT_NAME=createMorrowgateModule \
     -sENVIRONMENT=web,node -sEMBIND_STD_STRING_IS_UTF8=0 -sALLOW_MEMORY_GROWTH \
-    engine/*.cpp panels/*.cpp lessons/*.cpp search/key_space.cpp web/module/*.cpp -o "$out/morrowgate_module.new.js"
+    engine/*.cpp panels/*.cpp lessons/*.cpp lessons/json/*.cpp search/key_space.cpp web/module/*.cpp -o "$out/morrowgate_module.new.js"
   mv "$out/morrowgate_module.new.js" "$out/morrowgate_module.js"
 }
 

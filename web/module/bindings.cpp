@@ -21,9 +21,10 @@ EMSCRIPTEN_BINDINGS(morrowgate) {
   function("sampleTallies", &SampleTalliesDocument);
   function("sBoxes", &SBoxesDocument);
   function("permutations", &PermutationsDocument);
-  function("sBoxTables", &SBoxTablesDocument);
+  function("sBoxTable", &SBoxTableDocument);
   function("sBoxEntry", &SBoxEntryDocument);
   function("complement", &ComplementDocument);
   function("keyPattern", &KeyPatternDocument);
   function("doubleDes", &DoubleDesDocument);
+  function("lessonTexts", &LessonTextsDocument);
 }

@@ -6,6 +6,7 @@
 #include "engine/rotation_table.h"
 #include "lessons/complement.h"
 #include "lessons/double_des.h"
+#include "lessons/json/lesson_json.h"
 #include "lessons/sbox_tables.h"
 #include "search/key_space.h"
 #include "web/module/document_parts.h"
@@ -17,14 +18,6 @@ using nlohmann::json;
 // The most unknown bits a key pattern may have on the page: 2 x 2^16 operations of the teaching
 // engine take well under a second in the browser, and the page waits for them.
 constexpr unsigned kPageUnknownBits = 16;
-
-json EntriesJson(const std::vector<TableEntry>& entries) {
-  json list = json::array();
-  for (const TableEntry& entry : entries) {
-    list.push_back({{"row", entry.row}, {"column", entry.column}, {"value", entry.value}});
-  }
-  return list;
-}
 
 std::optional<std::uint64_t> NumberOfHex(const std::string& digits) {
   const auto block = BlockOfHex(digits);
@@ -47,17 +40,12 @@ CandidateKeys Candidates(const KeySpace& space) {
 
 }  // namespace
 
-std::string SBoxTablesDocument(unsigned box) {
-  if (box < 1 || box > kSBoxCount) return ErrorDocument("an S-box from 1 to 8");
-  const DifferenceTable ddt = DifferenceDistribution(box);
-  const LinearTable lat = LinearApproximation(box);
-  return json{{"box", box},
-              {"ddt", ddt},
-              {"lat", lat},
-              {"singleBitToSingleBit", EntriesJson(SingleBitToSingleBit(ddt))},
-              {"largestDifferences", EntriesJson(LargestDifferences(ddt))},
-              {"largestBiases", EntriesJson(LargestBiases(lat))}}
-      .dump();
+std::string SBoxTableDocument(unsigned box, const std::string& table) {
+  if (box < 1 || box > kSBoxCount || (table != "ddt" && table != "lat")) {
+    return ErrorDocument("an S-box from 1 to 8, and ddt or lat");
+  }
+  if (table == "ddt") return DifferenceTableJson(box, DifferenceDistribution(box)).dump();
+  return LinearTableJson(box, LinearApproximation(box)).dump();
 }
 
 std::string SBoxEntryDocument(unsigned box, const std::string& table, unsigned row,
@@ -85,8 +73,8 @@ std::string ComplementDocument(const std::string& keyHex, const std::string& inp
   const auto input = BlockOfHex(inputHex);
   if (!key || !input) return ErrorDocument("key and input are 16 hexadecimal digits each");
   const ComplementRun run = RunComplement(*key, *input, RotationsUnderRules(reverse, swap));
-  return json{{"first", TraceJson(run.first)},
-              {"second", TraceJson(run.second)},
+  return json{{"first", HexTraceJson(run.first)},
+              {"second", HexTraceJson(run.second)},
               {"difference", Hex(run.difference)},
               {"holds", run.holds},
               {"roundsComplemented", run.roundComplemented}}
@@ -128,17 +116,5 @@ std::string DoubleDesDocument(const std::string& plainHex, const std::string& ci
   const MeetResult result =
       MeetInTheMiddle({*plain, *cipher}, confirm, Candidates(*first), Candidates(*second),
                       RotationsUnderRules(reverse, swap));
-  json found = json::array();
-  for (const auto& [firstKey, secondKey] : result.found) {
-    found.push_back({KeyHex(firstKey), KeyHex(secondKey)});
-  }
-  return json{{"found", found},
-              {"forward", result.forward},
-              {"backward", result.backward},
-              {"tableEntries", result.tableEntries},
-              {"tableBytes", result.tableEntries * kMiddleEntryBytes},
-              {"bruteForce", result.bruteForce},
-              {"matches", result.matches},
-              {"rejected", result.rejected}}
-      .dump();
+  return MeetJson(result).dump();
 }

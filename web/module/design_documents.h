@@ -7,10 +7,9 @@
 
 #include <string>
 
-// S-box `box` (1 ... 8): "ddt" and "lat" as lessons/sbox_tables.h makes them (64 rows of 16), and
-// the facts about them, each a list of {"row", "column", "value"}: "singleBitToSingleBit",
-// "largestDifferences", "largestBiases".
-std::string SBoxTablesDocument(unsigned box);
+// S-box `box` (1 ... 8): its difference table (`table` "ddt") or its linear table ("lat") with the
+// facts about it, as lessons/json/lesson_json.h writes them (DifferenceTableJson, LinearTableJson).
+std::string SBoxTableDocument(unsigned box, const std::string& table);
 
 // What is behind one entry of a table (`table` "ddt" or "lat"): for the difference table the
 // pairs [x, x XOR dx, S(x), S(x XOR dx)] with S(x) XOR S(x XOR dx) = dy, as "pairs"; for the
@@ -32,8 +31,7 @@ std::string KeyPatternDocument(const std::string& pattern);
 
 // Double DES met in the middle (lessons/double_des.h), under the rules' table as above, on one
 // known pair, or two when plain2Hex and
-// cipher2Hex are given (both empty for none): "found" (pairs of keys in odd-parity form),
-// "forward", "backward", "tableEntries", "tableBytes", "bruteForce", "matches", "rejected".
+// cipher2Hex are given (both empty for none), as MeetJson writes it.
 std::string DoubleDesDocument(const std::string& plainHex, const std::string& cipherHex,
                               const std::string& plain2Hex, const std::string& cipher2Hex,
                               const std::string& firstPattern, const std::string& secondPattern,

@@ -34,7 +34,7 @@ std::optional<BlockBytes> BlockOfHex(const std::string& digits) {
 
 std::string ErrorDocument(const std::string& what) { return json{{"error", what}}.dump(); }
 
-json TraceJson(const BlockTrace& trace) {
+json HexTraceJson(const BlockTrace& trace) {
   json schedule = json::array();
   for (const KeyScheduleStep& step : trace.schedule) {
     schedule.push_back({{"c", HexOf(step.c)}, {"d", HexOf(step.d)}, {"k", HexOf(step.k)}});

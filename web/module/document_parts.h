@@ -27,4 +27,4 @@ std::string ErrorDocument(const std::string& what);
 
 // Every value of one block's trace in uppercase hexadecimal digits (C and D as 7 digits, K and E
 // as 12, L, R, S and f as 8), with the eight S-box lookups of every round.
-nlohmann::json TraceJson(const BlockTrace& trace);
+nlohmann::json HexTraceJson(const BlockTrace& trace);

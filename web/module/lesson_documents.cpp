@@ -11,6 +11,7 @@
 #include "engine/des_tables.h"
 #include "engine/rotation_table.h"
 #include "lessons/avalanche.h"
+#include "lessons/json/lesson_json.h"
 #include "lessons/key_facts.h"
 #include "lessons/trace.h"
 #include "web/module/document_parts.h"
@@ -33,13 +34,10 @@ json FactsJson(const KeyFacts& facts) {
            facts.semiWeakPartner ? json(Hex(*facts.semiWeakPartner)) : json(nullptr)}};
 }
 
-json TallyJson(const Tally& tally) {
-  return {{"mean", tally.mean}, {"min", tally.min}, {"max", tally.max}};
-}
-
 std::optional<FlipTarget> TargetOf(const std::string& name) {
-  if (name == "plain") return FlipTarget::Plain;
-  if (name == "key") return FlipTarget::Key;
+  for (const FlipTarget target : {FlipTarget::Plain, FlipTarget::Key}) {
+    if (name == FlipTargetName(target)) return target;
+  }
   return std::nullopt;
 }
 
@@ -58,7 +56,7 @@ std::string TraceDocument(const std::string& keyHex, const std::string& inputHex
   const auto key = BlockOfHex(keyHex);
   const auto input = BlockOfHex(inputHex);
   if (!key || !input) return ErrorDocument("key and input are 16 hexadecimal digits each");
-  return TraceJson(TraceBlock(*key, *input, decrypt, RotationsUnderRules(reverse, swap))).dump();
+  return HexTraceJson(TraceBlock(*key, *input, decrypt, RotationsUnderRules(reverse, swap))).dump();
 }
 
 std::string KeyFactsDocument(const std::string& keyHex, bool reverse, bool swap) {
@@ -90,11 +88,8 @@ std::string SpreadDocument(const std::string& keyHex, const std::string& inputHe
   if (!key || !input || !flip || bit < 1 || bit > kBlockBits) {
     return ErrorDocument("a key, a block, plain or key, and a bit from 1 to 64");
   }
-  const BitSpread spread =
-      SpreadOfFlip(*key, *input, *flip, bit, RotationsUnderRules(reverse, swap));
-  return json{{"rounds", spread.rounds},
-              {"output", spread.output},
-              {"parityBit", *flip == FlipTarget::Key && IsParityBit(bit)}}
+  return SpreadJson(*flip, bit,
+                    SpreadOfFlip(*key, *input, *flip, bit, RotationsUnderRules(reverse, swap)))
       .dump();
 }
 
@@ -113,9 +108,7 @@ std::string SampleTalliesDocument(const std::string& target, unsigned bit, unsig
   const SpreadTallies tallies =
       TallyFlips({}, {}, *flip, {bit}, samples, seedValue, RotationsUnderRules(reverse, swap))
           .tallies;
-  json rounds = json::array();
-  for (const Tally& tally : tallies.rounds) rounds.push_back(TallyJson(tally));
-  return json{{"rounds", rounds}, {"output", TallyJson(tallies.output)}}.dump();
+  return TalliesJson(*flip, {bit}, samples, seedValue, tallies).dump();
 }
 
 std::string SBoxesDocument() {
@@ -130,3 +123,5 @@ std::string SBoxesDocument() {
   }
   return boxes.dump();
 }
+
+std::string LessonTextsDocument() { return LessonTextsJson().dump(); }

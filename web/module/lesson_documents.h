@@ -18,16 +18,19 @@ std::string KeyFactsDocument(const std::string& keyHex, bool reverse, bool swap)
 // Every key with at most 4 distinct round keys: key, distinct count, weak, semi-weak partner.
 std::string FewRoundKeysDocument(bool reverse, bool swap);
 
-// How flipping bit `bit` (1 ... 64) of the block ("plain") or of the key ("key") spreads, with
-// whether it is a parity bit of the key (lessons/avalanche.h).
+// How flipping bit `bit` (1 ... 64) of the block ("plain") or of the key ("key") spreads
+// (lessons/avalanche.h, SpreadJson).
 std::string SpreadDocument(const std::string& keyHex, const std::string& inputHex,
                            const std::string& target, unsigned bit, bool reverse, bool swap);
 
 // Mean, minimum and maximum of that spread over `samples` keys and blocks drawn from the seed (a
 // decimal number), the key first and then the block of each sample, as the command-line program
-// draws them.
+// draws them (TalliesJson).
 std::string SampleTalliesDocument(const std::string& target, unsigned bit, unsigned samples,
                                   const std::string& seed, bool reverse, bool swap);
 
 // The eight S-boxes of FIPS 46-3 as [box][row][column].
 std::string SBoxesDocument();
+
+// The sentences that explain the lessons (lessons/lesson_texts.h) as LessonTextsJson gives them.
+std::string LessonTextsDocument();

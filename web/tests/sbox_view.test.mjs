@@ -69,7 +69,7 @@ describeEachWay('the S-box view', ({ open }) => {
     const entry = cliJson(['sbox', '--box', '5', '--lat']).lat[16][15];
     assert.equal(entry, -20);
     await open('view=sbox&box=5&table=lat', async (page) => {
-      await eventually(async () => assert.match(await page.getByText(/^Matsui 对 S5 的近似/).textContent(), /只有 12 个相符，偏差 -20\/64/));
+      await eventually(async () => assert.match(await page.getByText(/^Matsui 对 S5 的近似/).textContent(), /相符的输入有 12 \/ 64 个，偏差 -20\/64/));
       await page.getByRole('button', { name: 'a 16，b 15：表项 -20', exact: true }).click();
       const detail = page.getByRole('table', { name: /^S5：a = 16 \(010000\)，b = 15 \(1111\)：.*有 12 个，表项 -20，偏差 -20\/64$/ });
       await eventually(async () => assert.equal(await detail.count(), 1));
@@ -91,10 +91,10 @@ describeEachWay('the S-box view', ({ open }) => {
         const largest = await facts.getByRole('button').allTextContents();
         assert.deepEqual(largest, ddt.largest.map(({ dx, dy }) =>
           `Δx ${dx} (${dx.toString(2).padStart(6, '0')}) → Δy ${dy} (${dy.toString(2).padStart(4, '0')})`));
-        assert.match(await facts.textContent(), new RegExp(`最大项：64 对中的 ${ddt.largest[0].count} 对`));
+        assert.match(await facts.textContent(), new RegExp(`最大项：${ddt.largest[0].count} / 64 个输入对`));
         const lat = cliJson(['sbox', '--box', String(box), '--lat']);
         await page.getByRole('radio', { name: tableNames.lat, exact: true }).check();
-        await eventually(async () => assert.match(await facts.textContent(), new RegExp(`绝对值最大的表项：${lat.largest[0].entry}，`)));
+        await eventually(async () => assert.match(await facts.textContent(), new RegExp(`绝对值最大的项，位于.*：表项 ${lat.largest[0].entry}，`)));
       }
     });
   });

@@ -1,17 +1,33 @@
 // The page's access to the module built from the project's C++ (web/module/bindings.cpp): every
 // call that depends on the rotation table passes the state's rules, and the JSON documents are
-// parsed here. Nothing here computes a cipher value.
+// parsed here. A lesson's document is the one morrowgate-cli --json prints for the same input.
+// Nothing here computes a cipher value.
 import createMorrowgateModule from 'morrowgate-module';
+import { say } from './say.js';
 
 let module = null;
+let lessonTexts = null;
 
 export async function loadEngine() {
   module = await createMorrowgateModule();
+  lessonTexts = JSON.parse(utf8Text(module.lessonTexts()));
 }
 
 // A text as a byte string, one character a byte, as the module takes byte strings.
 function utf8Bytes(text) {
   return String.fromCharCode(...new TextEncoder().encode(text));
+}
+
+// A byte string that holds UTF-8, as the text it encodes.
+function utf8Text(bytes) {
+  return new TextDecoder().decode(Uint8Array.from(bytes, (byte) => byte.charCodeAt(0)));
+}
+
+// A sentence that explains a lesson, as the command-line program says it (lessons/lesson_texts.h),
+// in the language in force, its places {0}, {1}, ... filled with values.
+export function lessonText(name, ...values) {
+  const text = lessonTexts[name];
+  return say(text.zh, text.en).replace(/\{([0-9]+)\}/g, (place, i) => String(values[i]));
 }
 
 const traces = new Map();
@@ -34,9 +50,9 @@ export const engine = {
   sBoxes: () => JSON.parse(module.sBoxes()),
   // FIPS 46-3's permutation tables, as the engine has them (web/module/table_documents.h).
   permutations: () => JSON.parse(module.permutations()),
-  // The S-boxes' difference and linear tables (web/module/design_documents.h) do not depend on
-  // the rotation table.
-  sBoxTables: (box) => JSON.parse(module.sBoxTables(box)),
+  // An S-box's difference table ('ddt') or linear table ('lat'), as morrowgate-cli sbox --json
+  // gives it (web/module/design_documents.h); neither depends on the rotation table.
+  sBoxTable: (box, table) => JSON.parse(module.sBoxTable(box, table)),
   sBoxEntry: (box, table, row, column) => JSON.parse(module.sBoxEntry(box, table, row, column)),
   complement: (state, key, input) => JSON.parse(module.complement(key, input, state.reverse, state.swap)),
   // A pattern goes in as its UTF-8 bytes; the parser stops at the first character that is

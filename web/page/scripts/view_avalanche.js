@@ -3,7 +3,7 @@
 // differ after each round, as the module's avalanche lesson counts them. Over N keys and blocks
 // drawn from a seed, the mean, minimum and maximum of that count per round.
 import { bitGrid, bitsOf, changedBits, el, escape, fieldMessage } from './dom.js';
-import { engine } from './engine.js';
+import { engine, lessonText } from './engine.js';
 import { cliNote } from './glossary.js';
 import { say } from './say.js';
 
@@ -17,6 +17,9 @@ function flipped(hex, bit) {
   return hex.slice(0, digit) + value.toString(16).toUpperCase() + hex.slice(digit + 1);
 }
 
+// A key's parity bits, the eighth of each byte, which PC-1 leaves out.
+const isParityBit = (target, bit) => target === 'key' && bit % 8 === 0;
+
 // The 64 bits of a value as toggle buttons, the flipped one pressed.
 function bitButtons(target, hex, flip) {
   const bits = bitsOf(hex);
@@ -25,7 +28,7 @@ function bitButtons(target, hex, flip) {
   let html = '';
   for (let n = 1; n <= 64; ++n) {
     const pressed = Boolean(flip && flip.target === target && flip.bit === n);
-    const parity = target === 'key' && n % 8 === 0;
+    const parity = isParityBit(target, n);
     const value = pressed ? 1 - bits[n - 1] : bits[n - 1];
     // The name ends with the value shown, so that what is seen is what is read.
     html += `<button type="button" class="bit${parity ? ' parity' : ''}" data-target="${target}" data-bit="${n}" aria-pressed="${pressed}" aria-label="${escape(name(n))} ${value}">${value}</button>`;
@@ -78,7 +81,7 @@ function sideBySide(a, b, spread) {
   a.rounds.forEach((round, i) => {
     rows.push([say(`第 ${i + 1} 轮`, `round ${i + 1}`), round.l + round.r, b.rounds[i].l + b.rounds[i].r, spread.rounds[i]]);
   });
-  rows.push([say('密文', 'output'), a.output, b.output, spread.output]);
+  rows.push([say('密文', 'output'), a.output, b.output, spread.output_distance]);
   return `<table class="values side"><caption>${escape(say('两次加密并排：L R，不同的位标红', 'The two encipherments side by side: L R, the bits that differ in red'))}</caption>
     <thead><tr><td></td><th scope="col">${escape(say('原来', 'As given'))}</th><th scope="col">${escape(say('翻转一位后', 'One bit flipped'))}</th><th scope="col">${escape(say('不同的位数', 'Bits that differ'))}</th></tr></thead><tbody>` +
     rows.map(([name, first, second, count]) => `<tr><th scope="row">${escape(name)}</th><td>${bitGrid(first, second, 8)}</td><td>${bitGrid(second, first, 8)}</td><td>${count}</td></tr>`).join('') +
@@ -121,7 +124,7 @@ export default {
         fieldMessage(samples, say('请先点选要翻转的一位', 'Choose the bit to flip first'));
         return draw();
       }
-      tallies = { flip, samples: count, seed: seed.value, ...engine.sampleTallies(page.state(), flip, count, seed.value) };
+      tallies = { flip, samples: count, seed: seed.value, result: engine.sampleTallies(page.state(), flip, count, seed.value) };
       draw();
     };
     root.append(problem,
@@ -173,10 +176,10 @@ export default {
       }
       const flip = state.flip;
       const sampled = tallies && flip && tallies.flip.target === flip.target && tallies.flip.bit === flip.bit ? tallies : null;
-      tallyBox.innerHTML = sampled ? talliesTable(sampled, sampled.samples, sampled.seed) : '';
+      tallyBox.innerHTML = sampled ? talliesTable(sampled.result, sampled.samples, sampled.seed) : '';
       if (!flip) {
         flipNote.textContent = say('尚未翻转任何位。', 'No bit flipped yet.');
-        result.innerHTML = chart(null, sampled);
+        result.innerHTML = chart(null, sampled && sampled.result);
         return;
       }
       const spread = engine.spread(state, key, input, flip);
@@ -185,11 +188,10 @@ export default {
                                         : engine.trace(state, flipped(key, flip.bit), input, false);
       const what = flip.target === 'plain' ? say(`翻转明文第 ${flip.bit} 位`, `plaintext bit ${flip.bit} flipped`)
                                            : say(`翻转密钥第 ${flip.bit} 位`, `key bit ${flip.bit} flipped`);
-      flipNote.textContent = what + (spread.parityBit
-        ? say(`：第 ${flip.bit} 位是其字节的奇偶校验位：PC-1 不取它，所以轮密钥、每一轮和密文都不变。`,
-              `: bit ${flip.bit} is a parity bit of its byte: PC-1 leaves it out, so the round keys, every round and the ciphertext stay the same.`)
-        : say(`：密文有 ${spread.output} 位不同。`, `: ${spread.output} bits of the ciphertext differ.`));
-      result.innerHTML = `<div class="avalanche-layout">${sideBySide(a, b, spread)}<div>${chart([...spread.rounds, spread.output], sampled)}</div></div>`;
+      flipNote.textContent = what + (isParityBit(flip.target, flip.bit)
+        ? say('：', ': ') + lessonText('avalanche.parity_bit', flip.bit)
+        : say(`：密文有 ${spread.output_distance} 位不同。`, `: ${spread.output_distance} bits of the ciphertext differ.`));
+      result.innerHTML = `<div class="avalanche-layout">${sideBySide(a, b, spread)}<div>${chart([...spread.rounds, spread.output_distance], sampled && sampled.result)}</div></div>`;
     }
 
     return { update: draw };

@@ -4,7 +4,7 @@
 // every second key and looks each middle value up (lessons/double_des.h); the view reports the
 // key pairs found and the work done and the table's memory against trying every pair, 2^(2n).
 import { el, escape, fieldMessage } from './dom.js';
-import { engine } from './engine.js';
+import { engine, lessonText } from './engine.js';
 import { cliNote } from './glossary.js';
 import { say } from './say.js';
 import { hexProblem } from './state.js';
@@ -63,8 +63,8 @@ function report(result, spaces, confirmed) {
     [say('第二个密钥的候选', 'Second keys tried'), count(spaces[1].keys), 'second-keys'],
     [say('正向加密 E(K1, P)', 'Encipherments forwards E(K1, P)'), count(result.forward), 'forward'],
     [say('反向解密 D(K2, C)', 'Decipherments backwards D(K2, C)'), count(result.backward), 'backward'],
-    [say('表中的中间值', 'Middle values in the table'), `${count(result.tableEntries)}, ${bytes(result.tableBytes)}`, 'table'],
-    [say('若尝试每个密钥对', 'Key pairs that trying every pair takes'), count(result.bruteForce), 'brute-force'],
+    [say('表中的中间值', 'Middle values in the table'), `${count(result.table_entries)}, ${bytes(result.table_bytes)}`, 'table'],
+    [say('若尝试每个密钥对', 'Key pairs that trying every pair takes'), count(result.brute_force), 'brute-force'],
     [say('在第一对上于中间相遇', 'Met in the middle on the first pair'), String(result.matches), 'matches'],
     [say('被第二对排除', 'Ruled out by the second pair'), confirmed ? String(result.rejected) : say('（未给出第二对）', '(no second pair given)'), 'rejected'],
   ];
@@ -78,9 +78,7 @@ function report(result, spaces, confirmed) {
   return found + `<table class="values double-work"><caption>${escape(say('工作量与内存', 'Work and memory'))}</caption><tbody>` +
     rows.map(([name, text]) => `<tr><th scope="row">${escape(name)}</th><td aria-label="${escape(name)}">${escape(text)}</td></tr>`).join('') +
     '</tbody></table>' +
-    `<p class="note">${escape(say(
-      '对完整的 56 位密钥：2^56 + 2^56 = 2^57 次 DES 运算和 2^56 个中间值的表（每个 16 字节，共 1 EiB），而尝试每个密钥对需 2^112 次：双重 DES 的强度只相当于多一位密钥的单重 DES，而非 112 位。',
-      'For full 56-bit keys: 2^56 + 2^56 = 2^57 DES operations and a table of 2^56 middle values (1 EiB at 16 bytes each), against 2^112 key pairs: double DES is about as strong as single DES with one more key bit, not 112 bits.'))}</p>`;
+    `<p class="note">${escape(lessonText('double.full_keys'))}</p>`;
 }
 
 const fields = {};

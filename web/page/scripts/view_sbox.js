@@ -4,12 +4,17 @@
 // heat map; a cell opens the pairs or inputs behind it, and the facts the tables show are said
 // beside them. Everything shown is computed by the module (lessons/sbox_tables.h).
 import { el, escape } from './dom.js';
-import { engine } from './engine.js';
+import { engine, lessonText } from './engine.js';
 import { cliNote } from './glossary.js';
 import { say } from './say.js';
 
 const binary = (value, width) => value.toString(2).padStart(width, '0');
 const named = (value, width) => `${value} (${binary(value, width)})`;
+
+// An entry of the facts as the module names it ({dx, dy, count} or {a, b, entry}), as a cell.
+const cellOf = (table, entry) => (table === 'ddt'
+  ? { row: entry.dx, column: entry.dy, value: entry.count }
+  : { row: entry.a, column: entry.b, value: entry.entry });
 
 // The table's words: its axes, and what a cell counts.
 function words(table) {
@@ -38,7 +43,7 @@ function heat(value, largest, negative) {
 // move between them).
 function heatMap(tables, table, focus, chosen) {
   const values = tables[table];
-  const largest = table === 'ddt' ? tables.largestDifferences[0].value : Math.abs(tables.largestBiases[0].value);
+  const largest = Math.abs(cellOf(table, tables.largest[0]).value);
   const { row: rowAxis, column: columnAxis, name } = words(table);
   let html = `<table class="heat-map"><caption>${escape(say(
     `S${tables.box} 的${name}：行为 ${rowAxis}（0 … 63），列为 ${columnAxis}（0 … 15）`,
@@ -61,37 +66,32 @@ function heatMap(tables, table, focus, chosen) {
 }
 
 // A button that opens an entry named in the facts.
-function entryButton(table, entry) {
+function entryButton(table, fact) {
+  const entry = cellOf(table, fact);
   const text = table === 'ddt'
     ? `Δx ${named(entry.row, 6)} → Δy ${named(entry.column, 4)}`
     : `a ${named(entry.row, 6)}, b ${named(entry.column, 4)}`;
   return `<button type="button" class="entry" data-row="${entry.row}" data-column="${entry.column}">${escape(text)}</button>`;
 }
 
+// The facts, in the sentences of the command-line program (lessons/lesson_texts.h), each entry they
+// name a button.
 function facts(tables, table) {
+  const buttons = (entries) => entries.map((entry) => entryButton(table, entry)).join(' ');
   const items = [];
   if (table === 'ddt') {
-    const single = tables.singleBitToSingleBit;
-    items.push(single.length === 0
-      ? escape(say('没有任何单比特输入差分产生单比特输出差分：改变一个输入位，至少改变两个输出位（DES 的设计准则）。',
-                   'No single-bit input difference gives a single-bit output difference: one changed input bit changes at least two output bits (a design criterion of DES).'))
-      : escape(say('单比特输入差分产生了单比特输出差分：', 'Single-bit input differences that give a single-bit output difference: ')) +
-        single.map((entry) => entryButton(table, entry)).join(' '));
-    const largest = tables.largestDifferences;
-    items.push(escape(say(`第 0 行以外的最大项：64 对中的 ${largest[0].value} 对，位于 `,
-                          `The largest entry outside row 0: ${largest[0].value} of 64 pairs, at `)) +
-      largest.map((entry) => entryButton(table, entry)).join(' '));
+    const single = tables.single_bit_to_single_bit;
+    items.push(single.length === 0 ? escape(lessonText('sbox.no_single_bit'))
+      : escape(lessonText('sbox.single_bit')) + buttons(single));
+    items.push(escape(lessonText('sbox.largest_difference', tables.largest[0].count)) + ' ' + buttons(tables.largest));
   } else {
-    const largest = tables.largestBiases;
-    const value = largest[0].value;
-    items.push(escape(say(`第 0 行与第 0 列以外绝对值最大的表项：${value}，64 个输入中 ${value + 32} 个相符，偏差 ${value}/64，位于 `,
-                          `The largest magnitude outside row 0 and column 0: ${value}, ${value + 32} of 64 inputs agree, bias ${value}/64, at `)) +
-      largest.map((entry) => entryButton(table, entry)).join(' '));
+    const value = tables.largest[0].entry;
+    items.push(escape(lessonText('sbox.largest_bias')) + ' ' + buttons(tables.largest) +
+      escape(say(`：表项 ${value}，64 个输入中 ${value + 32} 个相符，偏差 ${value}/64`,
+                 `: entry ${value}, ${value + 32} of 64 inputs agree, bias ${value}/64`)));
     if (tables.box === 5) {
       const matsui = tables.lat[16][15];
-      items.push(escape(say(`Matsui 对 S5 的近似：输入第 2 位（掩码 a = 16）与全部四个输出位（掩码 b = 15）在 64 个输入中只有 ${matsui + 32} 个相符，偏差 ${matsui}/64：所有 DES S 盒中最强的线性近似，DES 的线性密码分析以此为基础。`,
-                            `Matsui's approximation of S5: input bit 2 (mask a = 16) against all four output bits (mask b = 15) agrees for only ${matsui + 32} of 64 inputs, bias ${matsui}/64: the strongest linear approximation of any DES S-box, on which the linear cryptanalysis of DES rests.`)) +
-        ' ' + entryButton(table, { row: 16, column: 15 }));
+      items.push(escape(lessonText('sbox.matsui', matsui + 32, matsui)) + ' ' + entryButton(table, { a: 16, b: 15, entry: matsui }));
     }
   }
   return `<ul class="sbox-facts">${items.map((item) => `<li>${item}</li>`).join('')}</ul>`;
@@ -198,7 +198,7 @@ export default {
         const box = Number(state.box);
         boxChoice.value = state.box;
         for (const input of tableChoice.querySelectorAll('input')) input.checked = input.value === state.table;
-        if (!tables || tables.box !== box) tables = engine.sBoxTables(box);
+        if (!tables || tables.box !== box || !tables[state.table]) tables = engine.sBoxTable(box, state.table);
         const chosen = parseCell(state.cell);
         if (chosen) focus = chosen;
         const focused = document.activeElement && map.contains(document.activeElement);

@@ -1,0 +1,75 @@
+// Every lesson's document from the page's module, loaded in Node as the page loads it, against
+// morrowgate-cli --json on the same input: one writer (lessons/json) makes both, so they are equal
+// key for key, under every rotation table.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { repositoryRoot } from './support/native.mjs';
+
+const createModule = createRequire(import.meta.url)(join(repositoryRoot, 'build/web/morrowgate_module.js'));
+const module = await createModule();
+
+const tables = [
+  { reverse: false, swap: false },
+  { reverse: true, swap: false },
+  { reverse: false, swap: true },
+  { reverse: true, swap: true },
+];
+function rulesArgs({ reverse, swap }) {
+  const rules = [reverse && 'reverse', swap && 'swap'].filter(Boolean).join(',');
+  return rules ? ['--rules', rules] : [];
+}
+
+// The JSON that the program prints whatever its exit code (double exits 1 when it finds nothing).
+function cliJsonAnyExit(args) {
+  const run = spawnSync(join(process.env.MORROWGATE_NATIVE_BUILD ?? join(repositoryRoot, 'build/native'), 'cli/morrowgate-cli'),
+    ['--json', ...args], { encoding: 'utf8' });
+  return JSON.parse(run.stdout);
+}
+
+const key = 'A1B2C3D4E5F60718';
+const blocks = ['0123456789ABCDEF', '00FF00FF12345678'];
+
+const lessons = [
+  ...[['plain', 1], ['plain', 64], ['key', 10], ['key', 8], ['key', 57]].flatMap(([target, bit]) => tables.map((t) => ({
+    name: `avalanche --flip ${target}:${bit}`,
+    page: () => module.spread(key, blocks[1], target, bit, t.reverse, t.swap),
+    cli: ['avalanche', '--key-hex', key, '--hex', blocks[1], '--flip', `${target}:${bit}`, ...rulesArgs(t)],
+    t,
+  }))),
+  ...[['plain', 3, 5, '7'], ['key', 20, 40, '18446744073709551615']].flatMap(([target, bit, samples, seed]) => tables.map((t) => ({
+    name: `avalanche --flip ${target}:${bit} --samples ${samples} --seed ${seed}`,
+    page: () => module.sampleTallies(target, bit, samples, seed, t.reverse, t.swap),
+    cli: ['avalanche', '--flip', `${target}:${bit}`, '--samples', String(samples), '--seed', seed, ...rulesArgs(t)],
+    t,
+  }))),
+  ...[1, 2, 3, 4, 5, 6, 7, 8].flatMap((box) => ['ddt', 'lat'].map((table) => ({
+    name: `sbox --box ${box} --${table}`,
+    page: () => module.sBoxTable(box, table),
+    cli: ['sbox', '--box', String(box), `--${table}`],
+    t: tables[0],
+  }))),
+  ...[
+    { plain: '0123456789ABCDEF', cipher: 'B4A46FBF0342085D', plain2: '', cipher2: '', first: '133457799BBC??F1', second: '0E329232EA??0D73' },
+    { plain: '0123456789ABCDEF', cipher: 'B4A46FBF0342085D', plain2: '0011223344556677', cipher2: '8E1F81D622724A38', first: '133457799BBC??F1', second: '0E329232EA??0D73' },
+    { plain: '0123456789ABCDEF', cipher: '0000000000000000', plain2: '', cipher2: '', first: '1334577?9BBCDFF1', second: '0E329232EA6D0D7?' },
+  ].flatMap((d) => tables.slice(0, 2).map((t) => ({
+    name: `double ${d.cipher}${d.plain2 ? ' with a second pair' : ''}`,
+    page: () => module.doubleDes(d.plain, d.cipher, d.plain2, d.cipher2, d.first, d.second, t.reverse, t.swap),
+    cli: ['double', '--plain-hex', d.plain, '--cipher-hex', d.cipher,
+      ...(d.plain2 ? ['--plain2-hex', d.plain2, '--cipher2-hex', d.cipher2] : []),
+      '--first-pattern', d.first, '--second-pattern', d.second, ...rulesArgs(t)],
+    t,
+  }))),
+];
+
+for (const lesson of lessons) {
+  test(`the module's ${lesson.name} ${rulesArgs(lesson.t).join(' ') || 'under the standard table'} is the CLI's`, () => {
+    const page = JSON.parse(lesson.page());
+    assert.equal(page.error, undefined, JSON.stringify(page));
+    assert.deepEqual(page, cliJsonAnyExit(lesson.cli));
+  });
+}
+
