@@ -200,8 +200,14 @@ browser_tests() {
   (cd web && npm test)
 }
 
+# The search's circuit as the page's workers run it (web/CMakeLists.txt): its block test built by
+# emscripten as each of the page's two search modules is, with 128-bit SIMD words and with 64-bit
+# words, and run under Node by CTest; each build's own kernel has to run, not be skipped.
 wasm_kernels() {
-  bash web/search/test_kernels_wasm.sh
+  need_packages web
+  source scripts/wasm_build.sh
+  build_wasm block_circuit_test_simd128 block_circuit_test_words64
+  ctest --test-dir "$wasm_build_folder" -L wasm --output-on-failure --no-tests=error -j "$jobs"
 }
 
 for name in "${chosen[@]}"; do stage "${stage_titles[$name]}" "${stage_functions[$name]}"; done

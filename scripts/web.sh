@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the page and serves it on the loopback address, printing its URL; with --build it only
-# builds. The build compiles the engine, the panels' command logic, the lessons and the key search's
-# pattern parser with Debian's emscripten into a module (web/module/), and writes
-# build/web/morrowgate.html: one file with the module, the styles and the scripts inside, which
-# also works opened straight from the disk.
-# Installs emscripten when it is missing. Usage: bash scripts/web.sh [--build] [--port N]
+# builds. The build compiles the page's modules (web/CMakeLists.txt: the engine, the panels'
+# command logic and the lessons for the views, the key search's circuit for its workers) with CMake
+# and Debian's emscripten in build/web-cmake, and bundles them with the page's scripts with esbuild
+# (web/build_page.mjs) into build/web/morrowgate.html: one file with everything inside, which also
+# works opened straight from the disk.
+# Installs emscripten and the page's npm tools when they are missing.
+# Usage: bash scripts/web.sh [--build] [--port N]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -20,30 +22,13 @@ while (($#)); do
   shift
 done
 
-# Compiles the module again only when a C++ source, or this script, is newer than it.
-build_module() {
-  local out="build/web"
-  if [[ -f "$out/morrowgate_module.js" ]] &&
-    [[ -z "$(find engine panels lessons search/key_space.* web/module scripts/web.sh -newer "$out/morrowgate_module.js" -print -quit)" ]]; then
-    return
-  fi
-  mkdir -p "$out/include"
-  # The JSON library's headers alone, without the rest of the system's include folder.
-  ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
-  # Debian's emcc runs on Node with Debian's Node modules; the machine's node may be another one.
-  NODE_PATH=/usr/share/nodejs emcc -std=c++17 -O2 -Wall -Wextra -Werror -I. -I"$out/include" \
-    --bind -sSINGLE_FILE -sMODULARIZE -sEXPORT_NAME=createMorrowgateModule \
-    -sENVIRONMENT=web,node -sEMBIND_STD_STRING_IS_UTF8=0 -sALLOW_MEMORY_GROWTH \
-    engine/*.cpp panels/*.cpp lessons/*.cpp lessons/json/*.cpp search/key_space.cpp web/module/*.cpp -o "$out/morrowgate_module.new.js"
-  mv "$out/morrowgate_module.new.js" "$out/morrowgate_module.js"
-}
-
 source scripts/setup.sh
+source scripts/wasm_build.sh
 need_packages web
 need_node_modules
-build_module
-bash web/search/build_search.sh build/web
-node web/build_page.mjs build/web build/web/morrowgate.html.new
+build_wasm morrowgate_module search_module_simd128 search_module_words64
+mkdir -p build/web
+node web/build_page.mjs "$wasm_build_folder/web" build/web/morrowgate.html.new
 mv build/web/morrowgate.html.new build/web/morrowgate.html
 echo "Wrote $root/build/web/morrowgate.html ($(stat -c %s build/web/morrowgate.html) bytes)"
 $build_only && exit 0

@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 import { repositoryRoot } from './support/native.mjs';
 
-const createModule = createRequire(import.meta.url)(join(repositoryRoot, 'build/web/morrowgate_module.js'));
+const createModule = createRequire(import.meta.url)(join(repositoryRoot, 'build/web-cmake/web/morrowgate_module.js'));
 const module = await createModule();
 
 const tables = [
