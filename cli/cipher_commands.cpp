@@ -12,6 +12,7 @@
 #include "cli/platform.h"
 #include "cli/usage_error.h"
 #include "cli/weak_key_warning.h"
+#include "engine/cipher_engine.h"
 #include "lessons/exact_cipher.h"
 #include "panels/tail_panel.h"
 

@@ -5,6 +5,7 @@
 #include "cli/language.h"
 #include "cli/text_encoding.h"
 #include "cli/usage_error.h"
+#include "engine/cipher_engine.h"
 #include "engine/des_facts.h"
 
 namespace {

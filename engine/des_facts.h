@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "blocks/block_codec.h"
 #include "engine/des_tables.h"
 
-// One block, and one key: 8 bytes, a bit array of 64 entries.
-inline constexpr unsigned kBlockBytes = 8;
+// One block, and one key (8 bytes, kBlockBytes): a bit array of 64 entries.
 inline constexpr unsigned kBlockBits = 64;
 inline constexpr unsigned kRounds = 16;
 inline constexpr unsigned kRoundKeyBits = 48;

@@ -2,17 +2,13 @@
 
 #include <cstring>
 
+#include "blocks/block_codec.h"
 #include "engine/block_transform.h"
 #include "engine/des_stages.h"
 
 namespace {
 
 constexpr unsigned kHalfBits = 32;
-
-void ToBytes(std::uint64_t value, char* bytes) {
-  for (unsigned k = 0; k < kBlockBytes; ++k)
-    bytes[k] = static_cast<char>(value >> (8 * (kBlockBytes - 1 - k)));
-}
 
 std::uint64_t FromBits(const char* bits) {
   std::uint64_t value = 0;
@@ -24,16 +20,12 @@ std::uint64_t FromBits(const char* bits) {
 
 ReducedDes::ReducedDes(std::uint64_t key, unsigned rounds, const RotationTable& rotations)
     : rounds_(rounds) {
-  char bytes[kBlockBytes];
-  ToBytes(key, bytes);
-  keys_ = RoundKeysOf(bytes, rotations);
+  keys_ = RoundKeysOf(NumberAsBlock(key).data(), rotations);
 }
 
 std::uint64_t ReducedDes::Encipher(std::uint64_t block) const {
-  char bytes[kBlockBytes];
-  ToBytes(block, bytes);
   char spread[kBlockBits];
-  des::SpreadBits(bytes, spread, kBlockBits);
+  des::SpreadBits(NumberAsBlock(block).data(), spread, kBlockBits);
   // L0 is the first half of the permuted block, R0 the second.
   char halves[kBlockBits];
   des::InitialPermute(spread, halves);

@@ -77,10 +77,7 @@ SpreadTallies SpreadCounter::Tallies() const {
 
 BlockBytes SampleSource::NextBlock() {
   // The generator's 64-bit words are the same everywhere; distributions are not, so none is used.
-  const std::uint64_t word = generator_();
-  BlockBytes block;
-  for (unsigned i = 0; i < block.size(); ++i) block[i] = static_cast<char>(word >> (56 - 8 * i));
-  return block;
+  return NumberAsBlock(generator_());
 }
 
 FlipTallies TallyFlips(const BlockBytes& key, const BlockBytes& block, FlipTarget target,

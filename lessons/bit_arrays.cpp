@@ -1,5 +1,6 @@
 #include "lessons/bit_arrays.h"
 
+#include "engine/cipher_engine.h"
 #include "engine/des_facts.h"
 
 std::string BitString(const char* bits, unsigned count) {

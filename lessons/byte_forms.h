@@ -2,13 +2,9 @@
 // which holds zero bytes like any other.
 #pragma once
 
-#include <array>
 #include <string>
 
-#include "engine/cipher_engine.h"
-
-// One DES block or key, as the engine reads it.
-using BlockBytes = std::array<char, kBlockBytes>;
+#include "blocks/block_codec.h"
 
 // The first 8 bytes of bytes, zero bytes standing in for missing ones, as the panels take a key.
 BlockBytes BlockOf(const std::string& bytes);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/cipher_engine.h"
 #include "engine/rotation_table.h"
 #include "lessons/byte_forms.h"
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "blocks/block_codec.h"
 #include "engine/rotation_table.h"
 #include "lessons/complement.h"
 #include "lessons/double_des.h"
@@ -22,9 +23,7 @@ constexpr unsigned kPageUnknownBits = 16;
 std::optional<std::uint64_t> NumberOfHex(const std::string& digits) {
   const auto block = BlockOfHex(digits);
   if (!block) return std::nullopt;
-  std::uint64_t value = 0;
-  for (const char byte : *block) value = value << 8 | static_cast<unsigned char>(byte);
-  return value;
+  return BlockAsNumber(*block);
 }
 
 std::optional<KeySpace> SpaceOf(const std::string& pattern) {

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/cipher_engine.h"
+
 namespace {
 
 using nlohmann::json;
