@@ -1,11 +1,13 @@
 #include "cli/known_text_lines.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
+#include "blocks/hex_digits.h"
 #include "cli/input_bytes.h"
 #include "cli/language.h"
 #include "cli/usage_error.h"
-#include "engine/des_facts.h"
 
 namespace {
 
@@ -14,13 +16,10 @@ constexpr std::size_t kLongestFile = std::size_t{150} << 20;
 constexpr std::size_t kDigits = 16;
 
 bool ReadBlock(const std::string& line, std::size_t from, std::uint64_t& block) {
-  block = 0;
-  for (std::size_t i = from; i < from + kDigits; ++i) {
-    const int digit = HexDigitValue(line[i]);
-    if (digit < 0) return false;
-    block = block << 4 | static_cast<unsigned>(digit);
-  }
-  return true;
+  const std::optional<std::uint64_t> number =
+      NumberOfHex(std::string_view(line).substr(from, kDigits));
+  if (number) block = *number;
+  return number.has_value();
 }
 
 }  // namespace

@@ -56,11 +56,3 @@ constexpr unsigned RoundKeySource(unsigned i, unsigned rotation) {
   const unsigned j = p - half + rotation;
   return half + (j < kKeyHalfBits ? j : j - kKeyHalfBits);
 }
-
-// The value of a hexadecimal digit in either case, or -1 for any other character.
-constexpr int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <cctype>
 #include <string>
 
 #include "tests/support/shift_schedules.h"
@@ -28,16 +27,6 @@ TEST(DesFacts, ParityOfEveryByte) {
   EXPECT_EQ(KeyWithOddParity(0x133457799BBCDFF0u), 0x133457799BBCDFF1u);
   EXPECT_EQ(KeyWithOddParity(0x0000000000000000u), 0x0101010101010101u);
   EXPECT_EQ(KeyWithOddParity(0xFFFFFFFFFFFFFFFFu), 0xFEFEFEFEFEFEFEFEu);
-}
-
-TEST(DesFacts, HexDigitValueOfEveryCharacter) {
-  const std::string digits = "0123456789ABCDEF";
-  for (int code = -128; code < 128; ++code) {
-    const char c = static_cast<char>(code);
-    const std::size_t at = digits.find(static_cast<char>(std::toupper(code & 0xFF)));
-    const bool isDigit = code >= 0 && std::isxdigit(code);
-    EXPECT_EQ(HexDigitValue(c), isDigit ? static_cast<int>(at) : -1) << code;
-  }
 }
 
 // Round key bits from C0 D0 as FIPS 46-3 describes it: both halves rotated left, round by round,

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "blocks/block_codec.h"
+#include "blocks/hex_digits.h"
 #include "engine/rotation_table.h"
 #include "lessons/complement.h"
 #include "lessons/double_des.h"
@@ -19,12 +19,6 @@ using nlohmann::json;
 // The most unknown bits a key pattern may have on the page: 2 x 2^16 operations of the teaching
 // engine take well under a second in the browser, and the page waits for them.
 constexpr unsigned kPageUnknownBits = 16;
-
-std::optional<std::uint64_t> NumberOfHex(const std::string& digits) {
-  const auto block = BlockOfHex(digits);
-  if (!block) return std::nullopt;
-  return BlockAsNumber(*block);
-}
 
 std::optional<KeySpace> SpaceOf(const std::string& pattern) {
   KeySpace space;

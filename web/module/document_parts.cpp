@@ -1,8 +1,6 @@
 #include "web/module/document_parts.h"
 
-#include <cctype>
-
-#include "engine/cipher_engine.h"
+#include "blocks/hex_digits.h"
 
 namespace {
 
@@ -22,16 +20,9 @@ json RoundJson(const RoundTrace& round) {
 }  // namespace
 
 std::optional<BlockBytes> BlockOfHex(const std::string& digits) {
-  if (digits.size() != kBlockDigits) return std::nullopt;
-  for (const char digit : digits) {
-    if (!std::isxdigit(static_cast<unsigned char>(digit))) return std::nullopt;
-  }
-  std::string text = digits;
-  char bits[kBlockBits];
-  CipherEngine::HexToBits(text.data(), bits, kBlockBits);
-  BlockBytes block;
-  CipherEngine::PackBits(block.data(), bits, kBlockBits);
-  return block;
+  const std::optional<std::uint64_t> number = NumberOfHex(digits);
+  if (!number) return std::nullopt;
+  return NumberAsBlock(*number);
 }
 
 std::string ErrorDocument(const std::string& what) { return json{{"error", what}}.dump(); }

@@ -11,8 +11,7 @@
 #include "lessons/byte_forms.h"
 #include "lessons/trace.h"
 
-// 16 hexadecimal digits as the 8 bytes they stand for, by the engine's own text form; nothing for
-// anything else.
+// 16 hexadecimal digits as the 8 bytes they stand for; nothing for anything else.
 std::optional<BlockBytes> BlockOfHex(const std::string& digits);
 
 // Bits of the lessons (one char each, 0 or 1) as uppercase hexadecimal digits, most significant
