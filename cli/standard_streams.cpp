@@ -11,23 +11,9 @@
 
 #include <cstdio>
 
+#include "cli/windows_text.h"
+
 namespace {
-
-std::wstring Wide(const char* bytes, std::size_t count, UINT page) {
-  const int length = static_cast<int>(count);
-  const int wideLength = MultiByteToWideChar(page, 0, bytes, length, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-  MultiByteToWideChar(page, 0, bytes, length, wide.data(), wideLength);
-  return wide;
-}
-
-std::string Narrow(const std::wstring& wide, UINT page) {
-  const int length = static_cast<int>(wide.size());
-  const int size = WideCharToMultiByte(page, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(page, 0, wide.data(), length, text.data(), size, nullptr, nullptr);
-  return text;
-}
 
 // The system's message for an error code, in UTF-8.
 std::string ErrorText(DWORD error) {
@@ -39,7 +25,7 @@ std::string ErrorText(DWORD error) {
   LocalFree(message);
   while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
     text.pop_back();
-  return text.empty() ? "error " + std::to_string(error) : Narrow(text, CP_UTF8);
+  return text.empty() ? "error " + std::to_string(error) : NarrowText(text, CP_UTF8);
 }
 
 // Where a standard stream's bytes go: a file, a pipe, or a console.
@@ -65,11 +51,11 @@ class StreamSink {
       whole += lead ? 2 : 1;
     }
     pendingLead_ = text.substr(whole);
-    return WriteWide(Wide(text.data(), whole, CP_ACP), reason);
+    return WriteWide(WideText({text.data(), whole}, CP_ACP), reason);
   }
 
   bool WriteUtf8(const std::string& utf8, std::string& reason) {
-    return WriteWide(Wide(utf8.data(), utf8.size(), CP_UTF8), reason);
+    return WriteWide(WideText(utf8, CP_UTF8), reason);
   }
 
  private:
@@ -117,7 +103,7 @@ void LetBrokenPipesFailWrites() {}
 
 // A label's bytes for a handle that is not a console.
 std::string HandleText(const std::string& utf8) {
-  return Narrow(Wide(utf8.data(), utf8.size(), CP_UTF8), CP_ACP);
+  return NarrowText(WideText(utf8, CP_UTF8), CP_ACP);
 }
 
 }  // namespace

@@ -39,31 +39,19 @@ std::string Escaped(const std::string& bytes) {
 #include <windows.h>
 
 #include <csignal>
+#include <optional>
+
+#include "cli/windows_text.h"
 
 namespace {
-
-std::wstring Wide(const std::string& utf8) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, wide.data(), length);
-  wide.pop_back();
-  return wide;
-}
-
-std::string Utf8(const std::wstring& wide) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, text.data(), size, nullptr, nullptr);
-  text.pop_back();
-  return text;
-}
 
 std::string LastError() {
   wchar_t* message = nullptr;
   FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       nullptr, GetLastError(), 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
-  std::string text = message ? Utf8(message) : "error " + std::to_string(GetLastError());
+  std::string text =
+      message ? NarrowText(message, CP_UTF8) : "error " + std::to_string(GetLastError());
   LocalFree(message);
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.'))
     text.pop_back();
@@ -96,7 +84,7 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
 }  // namespace
 
 bool ReplaceFileDurably(const std::string& path, const std::string& bytes, std::string& error) {
-  const std::wstring target = Wide(path);
+  const std::wstring target = WideText(path, CP_UTF8);
   // A name of this process's own; CREATE_NEW with FILE_FLAG_OPEN_REPARSE_POINT fails on any file
   // or link already there, which the next name then avoids.
   constexpr unsigned kNames = 100;
@@ -133,7 +121,7 @@ namespace {
 bool ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes, bool& missing,
                      std::string& error) {
   missing = false;
-  const std::wstring wide = Wide(path);
+  const std::wstring wide = WideText(path, CP_UTF8);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     error = NotARegularFile();
@@ -175,15 +163,16 @@ FileLock::~FileLock() {
   if (handle_ == -1) return;
   CloseHandle(reinterpret_cast<HANDLE>(handle_));
   // Fails, harmlessly, while another run has it open; that run's lock then decides.
-  DeleteFileW(Wide(lockPath_).c_str());
+  DeleteFileW(WideText(lockPath_, CP_UTF8).c_str());
 }
 
 bool FileLock::Take(const std::string& path, bool& busy, std::string& error) {
   busy = false;
   lockPath_ = path + ".lock";
-  const HANDLE file = CreateFileW(Wide(lockPath_).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file =
+      CreateFileW(WideText(lockPath_, CP_UTF8).c_str(), GENERIC_READ | GENERIC_WRITE,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                  FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     error = LastError();
     return false;
@@ -201,13 +190,13 @@ bool FileLock::Take(const std::string& path, bool& busy, std::string& error) {
 
 bool FilesInFolder(const std::string& folder, std::vector<std::string>& names, std::string& error) {
   WIN32_FIND_DATAW entry;
-  const HANDLE search = FindFirstFileW((Wide(folder) + L"\\*").c_str(), &entry);
+  const HANDLE search = FindFirstFileW((WideText(folder, CP_UTF8) + L"\\*").c_str(), &entry);
   if (search == INVALID_HANDLE_VALUE) {
     error = LastError();
     return false;
   }
   do {
-    const std::string name = Utf8(entry.cFileName);
+    const std::string name = NarrowText(entry.cFileName, CP_UTF8);
     if (name != "." && name != "..") names.push_back(name);
   } while (FindNextFileW(search, &entry));
   FindClose(search);
@@ -220,13 +209,8 @@ namespace {
 std::string SystemTextAsUtf8(const std::string& bytes, CodePage page) {
   if (bytes.empty()) return bytes;
   const UINT source = page == CodePage::Utf8 ? CP_UTF8 : CP_ACP;
-  const int length = static_cast<int>(bytes.size());
-  const int wideLength =
-      MultiByteToWideChar(source, MB_ERR_INVALID_CHARS, bytes.data(), length, nullptr, 0);
-  if (wideLength == 0) return Escaped(bytes);
-  std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-  MultiByteToWideChar(source, MB_ERR_INVALID_CHARS, bytes.data(), length, wide.data(), wideLength);
-  return Utf8(wide);
+  const std::optional<std::wstring> wide = WideText(bytes, source, true);
+  return wide ? NarrowText(*wide, CP_UTF8) : Escaped(bytes);
 }
 
 }  // namespace
