@@ -8,8 +8,8 @@
 // straight from the disk.
 //
 // Usage: node web/build_page.mjs MODULES OUTPUT_HTML
-// MODULES is the folder with morrowgate_module.js, search_module_simd128.js and
-// search_module_words64.js.
+// MODULES is the folder with morrowgate_module.js, search_module_simd128.js,
+// search_module_words64.js and attack_module.js.
 import { readFile, writeFile } from 'node:fs/promises';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -28,7 +28,8 @@ const nodeOnly = ['fs', 'path'];
 
 // 'morrowgate-module' and 'search-module' are the emcc modules: the search's is the build on
 // 64-bit words on the page's own thread, and the build named by words in a worker.
-// 'search-worker:WORDS' is the worker of that build, bundled, as text.
+// 'search-worker:WORDS' is the worker of that build, bundled, as text. 'attack-module' is the
+// attacks' module and 'attack-worker' their worker, bundled with it, as text.
 function emccModules(searchWords) {
   return {
     name: 'emcc-modules',
@@ -45,6 +46,17 @@ function emccModules(searchWords) {
       }));
       build.onLoad({ filter: /.*/, namespace: 'search-worker' }, async (args) => ({
         contents: await bundle(join(web, 'search', 'search_worker.js'), args.path),
+        loader: 'text',
+      }));
+      build.onResolve({ filter: /^attack-module$/ }, () => ({
+        path: join(modules, 'attack_module.js'),
+      }));
+      build.onResolve({ filter: /^attack-worker$/ }, () => ({
+        path: 'attack-worker',
+        namespace: 'attack-worker',
+      }));
+      build.onLoad({ filter: /.*/, namespace: 'attack-worker' }, async () => ({
+        contents: await bundle(join(web, 'attacks', 'attack_worker.js'), searchWords),
         loader: 'text',
       }));
     },

@@ -26,7 +26,7 @@ describeEachWay('the guide', ({ open }) => {
       const lessons = page.getByRole('list').first().getByRole('link');
       const names = await lessons.allTextContents();
       assert.deepEqual(names.map((name) => name.replace(/^\d+\. /, '')),
-        ['逐轮演示', '密钥性质', '雪崩效应', 'S 盒差分与线性', '互补性质', '双重 DES', '密钥搜索']);
+        ['逐轮演示', '密钥性质', '雪崩效应', 'S 盒差分与线性', '互补性质', '双重 DES', '密钥搜索', '差分分析', '线性分析']);
       await lessons.nth(2).click();
       await eventually(async () => assert.equal(await current.textContent(), '雪崩效应'));
       assert.match(page.url(), /#view=avalanche/);

@@ -82,6 +82,16 @@ const views = [
     fragment: 'view=double',
     drawn: (page) => page.getByRole('table', { name: '工作量与内存' }),
   },
+  {
+    name: 'differential',
+    fragment: 'view=differential&rounds=6&key=133457799BBCDFF1',
+    drawn: (page) => page.getByRole('cell', { name: '找到的密钥', exact: true }),
+  },
+  {
+    name: 'linear',
+    fragment: 'view=linear&rounds=4&known=13&key=133457799BBCDFF1',
+    drawn: (page) => page.getByRole('cell', { name: '找到的密钥', exact: true }),
+  },
 ];
 
 const fromDisk = ways.find((way) => !way.served);

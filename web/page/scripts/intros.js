@@ -44,9 +44,17 @@ const intros = {
     ['穷举搜索：在给定的密钥范围里找出把明文变成密文的密钥。', 'Exhaustive search: find the keys in a given range that turn the plaintext into the ciphertext.'],
     ['从一个很小的范围开始，看每秒能试多少个密钥。', 'Start with a small range and see how many keys a second are tried.'],
   ],
+  differential: [
+    ['差分分析：用 S 盒的差分表和许多选择明文对，从少轮 DES 的密文中读出最后一轮的密钥位。', 'Differential cryptanalysis: with the S-boxes’ difference tables and many chosen plaintext pairs, read the last round’s key bits from the ciphertexts of DES with few rounds.'],
+    ['先看 4 轮，再选 6 或 8 轮按“运行攻击”；拖动计数器上方的滑块，看正确的值随文本增多而突出。', 'Start with 4 rounds, then choose 6 or 8 and press “Run the attack”; move the slider above the counters to see the right value stand out as the texts grow.'],
+  ],
+  linear: [
+    ['线性分析：用 S 盒的线性表和许多已知明文，从少轮 DES 中读出密钥位。', 'Linear cryptanalysis: with the S-boxes’ linear tables and many known plaintexts, read key bits of DES with few rounds.'],
+    ['减少已知明文的个数，看攻击何时开始失败。', 'Lower the number of known plaintexts and see when the attack starts to fail.'],
+  ],
 };
 
 // The lesson path, each with one line on what it shows (the first line of its introduction).
-export const lessonPath = ['round', 'key', 'avalanche', 'sbox', 'complement', 'double', 'search'];
+export const lessonPath = ['round', 'key', 'avalanche', 'sbox', 'complement', 'double', 'search', 'differential', 'linear'];
 
 export const introLines = (id) => (intros[id] || []).map(([zh, en]) => say(zh, en));

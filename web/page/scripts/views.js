@@ -27,8 +27,10 @@ import round from './view_round.js';
 import sbox from './view_sbox.js';
 import wiring from './view_wiring.js';
 import search from '../../search/view_search.js';
+import differential from '../../attacks/view_differential.js';
+import linear from '../../attacks/view_linear.js';
 
-const views = [guide, panels, round, wiring, avalanche, key, sbox, complement, doubleDes, search].map(
+const views = [guide, panels, round, wiring, avalanche, key, sbox, complement, doubleDes, search, differential, linear].map(
   (view) => ({ uses: [], fields: {}, ...view }));
 
 export const viewById = (id) => views.find((view) => view.id === id) || null;

@@ -16,6 +16,9 @@ export const views = [
   { fragment: 'view=double', ready: (page) => page.getByRole('table', { name: /^(工作量与内存|Work and memory)$/ }) },
   { fragment: 'view=guide', ready: (page) => page.getByRole('button', { name: /^(载入教科书示例|Load the textbook example)/ }) },
   { fragment: 'view=wiring&table=E', ready: (page) => page.getByRole('cell', { name: 'E out 48', exact: true }) },
+  // The attack views run their attack when opened; drawn once its key is in the table.
+  { fragment: 'view=differential', ready: (page) => page.getByRole('cell', { name: /^(找到的密钥|Key found)$/ }) },
+  { fragment: 'view=linear&rounds=3', ready: (page) => page.getByRole('cell', { name: /^(找到的密钥|Key found)$/ }) },
 ];
 
 export async function whenDrawn(page, view) {

@@ -1,0 +1,195 @@
+// What the two attack views share: the form (the rounds, the seed, the key above or a hidden
+// random one), the run in the attacks' worker with its status, the counters drawn as the data
+// grows, the search's guesses, the key found, the chart of texts against rounds and the result as
+// the command line's JSON. Each view gives its own fields, its request and its steps.
+import { el, escape } from '../page/scripts/dom.js';
+import { cliNote } from '../page/scripts/glossary.js';
+import { say } from '../page/scripts/say.js';
+import { counterBars, textsChart } from './attack_charts.js';
+import { runAttack } from './attack_runner.js';
+import styles from './attacks.css';
+
+export const hex2 = (value) => value.toString(16).toUpperCase().padStart(2, '0');
+export const power = (n) => (Number.isInteger(Math.log2(n)) ? `${n} (2^${Math.log2(n)})` : String(n));
+
+// A random key of 16 hexadecimal digits from the browser's generator.
+function randomKey() {
+  const bytes = crypto.getRandomValues(new Uint8Array(8));
+  return Array.from(bytes, (byte) => hex2(byte)).join('');
+}
+
+// A step: its heading, what it does in words, and its content.
+export function step(number, heading, words, content) {
+  return `<section class="attack-step" aria-labelledby="attack-step-${number}">` +
+    `<h3 id="attack-step-${number}">${number}. ${escape(heading)}</h3>` +
+    `<p class="note">${escape(words)}</p>${content}</section>`;
+}
+
+// A table that may be wider than a phone's screen, in a region of its own that scrolls and that
+// the keyboard can reach to scroll it.
+export function wideTable(name, html) {
+  return `<div class="wide-table" tabindex="0" role="region" aria-label="${escape(name)}">${html}</div>`;
+}
+
+// A table of name and value rows, each value named by its row for the tests and screen readers.
+export function factTable(caption, rows) {
+  return `<table class="values attack-facts"><caption>${escape(caption)}</caption><tbody>` +
+    rows.map(([name, value]) => `<tr><th scope="row">${escape(name)}</th><td aria-label="${escape(name)}">${escape(value)}</td></tr>`).join('') +
+    '</tbody></table>';
+}
+
+// The counters' bar charts of one growth step: charts [{title, values, right, name}].
+function counterCharts(charts) {
+  return '<div class="counter-charts">' + charts.map((chart) =>
+    `<figure class="counter-chart"><figcaption>${escape(chart.title)}</figcaption>${counterBars(chart.values, chart.right, chart.name)}</figure>`).join('') + '</div>';
+}
+
+// The search's guesses: fixed(guess) names the bits a guess fixed.
+export function searchTable(attack, fixedName, fixed) {
+  const rows = attack.guesses.map((guess, i) =>
+    `<tr><td>${i + 1}</td><td class="hex">${escape(fixed(guess))}</td><td>${guess.open_bits}</td>` +
+    `<td>${power(guess.searched)}</td><td>${escape(guess.found ? say('找到密钥', 'the key') : say('无', 'none'))}</td></tr>`).join('');
+  const caption = say('搜索的猜测', 'The guesses searched');
+  return wideTable(caption, `<table class="values attack-guesses"><caption>${escape(caption)}</caption>` +
+    `<thead><tr><th scope="col">#</th><th scope="col">${escape(fixedName)}</th><th scope="col">${escape(say('未知的密钥位', 'key bits open'))}</th>` +
+    `<th scope="col">${escape(say('搜索的密钥', 'keys searched'))}</th><th scope="col">${escape(say('结果', 'result'))}</th></tr></thead><tbody>${rows}</tbody></table>`);
+}
+
+// The key found against the key the texts were made with (shown now, also when it was hidden).
+function keyResult(attack, key, hidden) {
+  const found = attack.key;
+  const rows = [
+    [say('找到的密钥', 'Key found'), found ?? say('没有', 'none')],
+    [hidden ? say('隐藏的密钥（现在揭晓）', 'The hidden key (shown now)') : say('所用的密钥', 'The key used'), key],
+    [say('共搜索的密钥', 'Keys searched in all'), power(attack.keys_searched)],
+    [say('用时', 'Time'), `${attack.seconds.toFixed(2)} s`],
+  ];
+  const verdict = !found
+    ? say('这些文本没有给出密钥：计数器最高的猜测都不对，换一个种子再试。', 'These texts gave no key: the most counted guesses were all wrong; try another seed.')
+    : say('找到的密钥与所用的密钥在全部 56 个有效位上相同（只有每字节的校验位可能不同：DES 不用它们）。',
+          'The key found agrees with the key used in all 56 bits that count (only the parity bit of each byte may differ: DES does not use them).');
+  return factTable(say('密钥', 'The key'), rows) + `<p class="note">${escape(verdict)}</p>`;
+}
+
+// view: {id, title(), heading(), words(), cli: [zh, en], rounds: [...], defaults: {rounds},
+//        extraFields, extraControls(page), updateExtra(state), request(state): the worker's request
+//        less the key and rules, steps(answer, countersHtml): the steps up to the counters,
+//        countersStep, afterCounters (steps the view adds after them), countersWords(),
+//        growthCharts(answer, growthStep): [{title, values, right, name}], searchTable(attack),
+//        chartSeries(): the texts chart's series}
+export function attackView(view) {
+  const fields = {
+    [`${view.id}Rounds`]: { param: 'rounds', initial: String(view.defaults.rounds), read: (text) => (view.rounds.includes(Number(text)) ? text : undefined) },
+    [`${view.id}Seed`]: { param: 'seed', initial: '1', read: (text) => (/^[1-9][0-9]{0,8}$/.test(text) ? text : undefined) },
+    [`${view.id}Hidden`]: { param: 'hidden', initial: '', read: (text) => (text === '' || text === '1' ? text : undefined) },
+    ...view.extraFields,
+  };
+  return {
+    id: view.id,
+    title: view.title,
+    uses: ['key', 'rules'],
+    fields,
+    mount(root, page) {
+      if (!document.getElementById('attack-styles')) document.head.append(el('style', { id: 'attack-styles' }, styles));
+      const name = (field) => `${view.id}${field}`;
+      const roundsChoice = el('select', { id: `${view.id}-rounds`, onchange: (event) => page.set({ [name('Rounds')]: event.target.value }) },
+        view.rounds.map((r) => el('option', { value: String(r) }, say(`${r} 轮`, `${r} rounds`))));
+      const seedField = el('input', {
+        id: `${view.id}-seed`, type: 'number', min: 1, max: 999999999, class: 'seed-field',
+        oninput: (event) => page.set({ [name('Seed')]: event.target.value.trim() }),
+      });
+      const hiddenBox = el('input', { id: `${view.id}-hidden`, type: 'checkbox', onchange: (event) => page.set({ [name('Hidden')]: event.target.checked ? '1' : '' }) });
+      const extra = view.extraControls ? view.extraControls(page) : null;
+      const runButton = el('button', { type: 'button', class: 'example', onclick: () => run() }, say('运行攻击', 'Run the attack'));
+      const status = el('p', { class: 'attack-status', role: 'status' });
+      const result = el('div', { class: 'attack-result' });
+      const figures = el('div', { class: 'attack-figures' });
+      figures.innerHTML = step('★', say('所需文本与轮数', 'Texts needed against rounds'), say(
+        '轮数每多两轮，所需文本大约多 2^7 到 2^8 倍：到 16 轮时攻击需要的文本比穷举 2^56 个密钥的代价还接近，这正是 DES 的设计者让轮数为 16 的原因。圆点是本程序测得的（每个点上全部或几乎全部密钥被找到），方块是论文发表的数字。',
+        'Each two more rounds multiply the texts needed by about 2^7 to 2^8: at 16 rounds the attacks come close to the cost of trying all 2^56 keys, which is why DES has 16 rounds. Dots are this program’s measurements (all or nearly all keys found at each), squares the papers’ published figures.'),
+      textsChart(view.chartSeries(), say('所需文本（对数刻度）与轮数', 'Texts needed (log scale) against rounds')));
+      root.append(
+        el('h2', {}, view.heading()),
+        el('p', { class: 'note' }, view.words()),
+        cliNote(...view.cli),
+        el('div', { class: 'attack-form' },
+          el('span', { class: 'attack-field' }, el('label', { for: roundsChoice.id }, say('轮数', 'Rounds')), roundsChoice),
+          extra,
+          el('span', { class: 'attack-field' }, el('label', { for: seedField.id }, say('文本的种子', 'Seed of the texts')), seedField),
+          el('span', { class: 'attack-field' }, hiddenBox, el('label', { for: hiddenBox.id }, say('用隐藏的随机密钥（不用上方的密钥）', 'Use a hidden random key (not the key above)')))),
+        el('div', { class: 'commands' }, runButton),
+        status, result, figures);
+
+      let running = false;
+      let shown = null; // {answer, key, hidden, growthStep}
+      async function run() {
+        const state = page.state();
+        const hidden = state[name('Hidden')] === '1';
+        const key = hidden ? randomKey() : page.hexField('key');
+        if (!key) {
+          status.textContent = say('请先在上方给出 16 位十六进制的密钥，或选隐藏的随机密钥。', 'Give a key of 16 hexadecimal digits above first, or choose a hidden random key.');
+          return;
+        }
+        running = true;
+        runButton.disabled = true;
+        // The texts are made under the rules of the run; the rule boxes wait until it ends.
+        page.holdRules(true);
+        status.textContent = say('攻击正在后台运行（页面可以照常使用）…', 'The attack is running in the background (the page stays usable)…');
+        const answer = await runAttack({ ...view.request(state), key, reverse: state.reverse, swap: state.swap });
+        running = false;
+        runButton.disabled = false;
+        page.holdRules(false);
+        if (answer.error) {
+          status.textContent = answer.error;
+          return;
+        }
+        status.textContent = answer.attack.key
+          ? say(`完成：找到密钥 ${answer.attack.key}。`, `Done: key ${answer.attack.key} found.`)
+          : say('完成：没有找到密钥。', 'Done: no key found.');
+        shown = { answer, key, hidden, growthStep: answer.growth.length - 1 };
+        draw();
+      }
+
+      function draw() {
+        if (!shown) return;
+        const { answer, key, hidden } = shown;
+        const growth = answer.growth;
+        const at = growth[shown.growthStep];
+        const slider = `<div class="growth-row"><label for="${view.id}-growth">${escape(say('计数所用的文本', 'Texts counted'))}</label>` +
+          `<input id="${view.id}-growth" type="range" min="0" max="${growth.length - 1}" step="1" value="${shown.growthStep}" aria-valuetext="${at.texts}">` +
+          `<output for="${view.id}-growth">${escape(power(at.texts))}</output></div>`;
+        const counters = step(view.countersStep, say('计数器', 'The counters'), view.countersWords(), slider + counterCharts(view.growthCharts(answer, at)));
+        result.innerHTML = view.steps(answer, counters) +
+          step(view.countersStep + view.afterCounters + 1, say('搜索其余的密钥位', 'The other key bits searched'), say(
+            '计数器给出的轮密钥位经密钥编排（PC-1、移位、PC-2 只是挑选位）变成密钥位；其余的位由位切片穷举搜索在同样轮数的 DES 上逐个试过，每个找到的密钥再在更多文本上检验。',
+            'The round key bits the counters give become key bits through the key schedule (PC-1, the rotations and PC-2 only choose bits); the other bits are tried one by one by the bitsliced search on DES of the same rounds, and each key found is checked on more texts.'),
+          view.searchTable(answer.attack)) +
+          step(view.countersStep + view.afterCounters + 2, say('找到的密钥', 'The key found'), say('攻击只看到明文和密文，从未读到密钥。', 'The attack saw plaintexts and ciphertexts only, never the key.'), keyResult(answer.attack, key, hidden)) +
+          `<details class="attack-json"><summary>${escape(say('结果的 JSON（与命令行 --json 相同）', 'The result as JSON (as the command line’s --json)'))}</summary>` +
+          `<pre>${escape(JSON.stringify(answer.attack, null, 1))}</pre></details>`;
+        result.querySelector(`#${view.id}-growth`).addEventListener('input', (event) => {
+          shown.growthStep = Number(event.target.value);
+          const focused = event.target;
+          draw();
+          result.querySelector(`#${focused.id}`).focus();
+        });
+      }
+
+      let opened = false;
+      return {
+        update(state) {
+          roundsChoice.value = state[name('Rounds')];
+          if (seedField.value !== state[name('Seed')]) seedField.value = state[name('Seed')];
+          hiddenBox.checked = state[name('Hidden')] === '1';
+          if (view.updateExtra) view.updateExtra(state);
+          if (!running && !shown) {
+            status.textContent = say('选好轮数和密钥，按“运行攻击”。', 'Choose the rounds and the key and press “Run the attack”.');
+          }
+          // A view opened (or a link followed) runs its attack once at once.
+          if (!opened) run();
+          opened = true;
+        },
+      };
+    },
+  };
+}

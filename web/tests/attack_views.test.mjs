@@ -1,0 +1,95 @@
+// The attack views run the attacks in the attacks' worker and show what the command line gives for
+// the same key, rounds, seed and rotation rules: the JSON the page shows is morrowgate-cli attack
+// --json's (but for the time it took), and the key found, the texts and the pairs in the page's
+// tables are the command line's. The counters' charts name the key's value; for these keys and
+// seeds it is the most counted of every box once all the texts are counted. While an attack runs
+// the page answers: a field typed into changes the fragment at once, with the attack still
+// running.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { cliJson } from './support/native.mjs';
+import { describeEachWay } from './support/page_ways.mjs';
+
+const cases = [
+  { attack: 'differential', rounds: 4, seed: 3, key: '133457799BBCDFF1', rules: '' },
+  { attack: 'differential', rounds: 6, seed: 5, key: 'A1B3C2D5E6F70719', rules: 'reverse,swap' },
+  { attack: 'linear', rounds: 3, known: 12, seed: 2, key: '133457799BBCDFF1', rules: 'swap' },
+  { attack: 'linear', rounds: 4, known: 13, seed: 4, key: '0E329232EA6D0D73', rules: '' },
+];
+
+function fragment(one) {
+  const parts = [`view=${one.attack}`, `rounds=${one.rounds}`, `seed=${one.seed}`, `key=${one.key}`];
+  if (one.known) parts.push(`known=${one.known}`);
+  if (one.rules) parts.push(`rules=${one.rules}`);
+  return parts.join('&');
+}
+
+function cliAnswer(one) {
+  const args = ['attack', one.attack, '--rounds', String(one.rounds), '--key-hex', one.key, '--seed', String(one.seed)];
+  if (one.known) args.push('--known', String(2 ** one.known));
+  if (one.rules) args.push('--rules', one.rules);
+  const answer = cliJson(args);
+  delete answer.seconds;
+  return answer;
+}
+
+// Waits, for as long as it takes, until the attack has answered.
+const finished = (page) => page.waitForFunction(() => /^(完成|Done)/.test(document.querySelector('.attack-status')?.textContent ?? ''), null, { timeout: 0 });
+
+const cell = (page, name) => page.getByRole('cell', { name, exact: true }).first().textContent();
+
+describeEachWay('the attack views', ({ open }) => {
+  for (const one of cases) {
+    test(`${one.attack}, ${one.rounds} rounds, seed ${one.seed}, rules '${one.rules}': the command line's answer`, async () => {
+      await open(fragment(one), async (page) => {
+        await finished(page);
+        const shown = JSON.parse(await page.locator('.attack-json pre').textContent());
+        delete shown.seconds;
+        const expected = cliAnswer(one);
+        assert.deepEqual(shown, expected);
+        assert.ok(expected.key, 'the command line finds the key for this case');
+        assert.equal(await cell(page, '找到的密钥'), expected.key);
+        assert.equal(await cell(page, '所用的密钥'), one.key);
+        if (one.attack === 'differential') {
+          const kept = await page.getByRole('cell', { name: '通过筛选的对', exact: true }).allTextContents();
+          assert.deepEqual(kept, expected.characteristics.map((c) => String(c.kept)));
+          const right = await page.getByRole('cell', { name: '其中的正确对', exact: true }).allTextContents();
+          assert.deepEqual(right, expected.characteristics.map((c) => String(c.right_pairs)));
+        }
+        // The slider starts at all the texts: each chart's most counted value is the key's.
+        const names = await page.locator('svg.counter-bars').evaluateAll((charts) => charts.map((chart) => chart.getAttribute('aria-label')));
+        assert.ok(names.length > 0);
+        for (const name of names) {
+          const match = /最(?:多的值|远的猜测) ([0-9A-F]{2}).*密钥的值 ([0-9A-F]{2})/.exec(name);
+          assert.ok(match, name);
+          assert.equal(match[1], match[2], name);
+        }
+      });
+    });
+  }
+
+  test('the page answers while an attack runs, and the hidden key is shown once found', async () => {
+    await open('view=differential&rounds=6&hidden=1', async (page) => {
+      await page.waitForFunction(() => /后台运行/.test(document.querySelector('.attack-status')?.textContent ?? ''), null, { timeout: 0 });
+      // One task of the page's thread: it runs only when that thread is free, which an attack on
+      // it would not leave it until the attack ended.
+      const seen = await page.evaluate(() => {
+        const seed = document.getElementById('differential-seed');
+        seed.value = '77';
+        seed.dispatchEvent(new Event('input', { bubbles: true }));
+        return { hash: location.hash, status: document.querySelector('.attack-status').textContent };
+      });
+      assert.match(seen.hash, /seed=77/);
+      assert.match(seen.status, /后台运行/);
+      await finished(page);
+      const hidden = await cell(page, '隐藏的密钥（现在揭晓）');
+      assert.match(hidden, /^[0-9A-F]{16}$/);
+      const found = await cell(page, '找到的密钥');
+      // Six rounds find every key (docs/attacks.md): the key found is the hidden key in odd-parity
+      // form, the two differing in parity bits alone.
+      const effective = (hex) => BigInt(`0x${hex}`) & 0xFEFEFEFEFEFEFEFEn;
+      assert.match(found, /^[0-9A-F]{16}$/);
+      assert.equal(effective(found), effective(hidden));
+    });
+  });
+});
