@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "blocks/byte_forms.h"
 #include "cli/platform.h"
 #include "engine/rotation_table.h"
-#include "lessons/byte_forms.h"
 
 namespace morrowgate {
 

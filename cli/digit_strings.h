@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "lessons/byte_forms.h"
+#include "blocks/byte_forms.h"
 
 namespace morrowgate {
 

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "blocks/byte_forms.h"
 #include "cli/language.h"
 #include "cli/standard_streams.h"
 #include "cli/usage_error.h"
-#include "lessons/byte_forms.h"
 
 namespace morrowgate {
 

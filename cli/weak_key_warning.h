@@ -1,8 +1,8 @@
 // The warning that encrypt gives for a weak or semi-weak key. The key is used all the same.
 #pragma once
 
+#include "blocks/byte_forms.h"
 #include "engine/rotation_table.h"
-#include "lessons/byte_forms.h"
 
 namespace morrowgate {
 

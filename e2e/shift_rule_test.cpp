@@ -26,11 +26,11 @@ const std::string kBlock = "rulesArk";
 const std::string kMessage = "a message of 21 bytes";
 
 std::string CipherOfBlock(const ShiftSchedule& shifts, const std::string& key = kKey) {
-  return BytesOf(FipsDes(Block8(key), shifts).Encrypt(Block8(kBlock)));
+  return BytesOf(FipsDes(BlockOf(key), shifts).Encrypt(BlockOf(kBlock)));
 }
 
 std::string CipherOfMessage(const ShiftSchedule& shifts) {
-  return TailModeEncrypt(FipsDes(Block8(kKey), shifts), kMessage);
+  return TailModeEncrypt(FipsDes(BlockOf(kKey), shifts), kMessage);
 }
 
 // Both panels encipher with the schedule that the rules have made: the standard panel's Decrypt

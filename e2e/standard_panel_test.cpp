@@ -21,18 +21,16 @@ namespace {
 
 // The ciphertext of the first 8 bytes of plain under the first 8 bytes of key.
 std::string Cipher(const std::string& key, const std::string& plain) {
-  return BytesOf(FipsDes(Block8(key)).Encrypt(Block8(plain)));
+  return BytesOf(FipsDes(BlockOf(key)).Encrypt(BlockOf(plain)));
 }
 
 std::string Decipher(const std::string& key, const std::string& cipher) {
-  return BytesOf(FipsDes(Block8(key)).Decrypt(Block8(cipher)));
+  return BytesOf(FipsDes(BlockOf(key)).Decrypt(BlockOf(cipher)));
 }
 
 // The plaintext of the block that 16 hexadecimal digits stand for.
 std::string DecipherDigits(const std::string& key, const std::string& digits) {
-  Block cipher;
-  REQUIRE(ParseBlock(digits, cipher));
-  return Decipher(key, BytesOf(cipher));
+  return Decipher(key, BytesOf(BlockOfHex(digits)));
 }
 
 // Each published vector whose key and plaintext can be typed: the key box gives the key bytes
@@ -53,7 +51,7 @@ void CheckVectorsInForm(CipherForm form) {
     std::string plain = BytesOf(vectors[i].plain);
     std::string cipher = BytesOf(vectors[i].cipher);
     std::string typedPlain = TextOf(plain);
-    bool plainTypable = plain == BytesOf(Block8(typedPlain));
+    bool plainTypable = plain == BytesOf(BlockOf(typedPlain));
     std::string shown = panel.Encrypt(key, plainTypable ? typedPlain : "");
     if (panel.Window().Text(IDC_STANDARD_KEY_BOX) != key) continue;
     if (plainTypable && panel.Window().Text(IDC_STANDARD_PLAIN_BOX) == typedPlain) {

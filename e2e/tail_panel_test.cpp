@@ -19,11 +19,11 @@ namespace morrowgate {
 namespace {
 
 std::string TailCipher(const std::string& key, const std::string& plain) {
-  return TailModeEncrypt(FipsDes(Block8(key)), plain);
+  return TailModeEncrypt(FipsDes(BlockOf(key)), plain);
 }
 
 std::string TailPlain(const std::string& key, const std::string& cipher) {
-  return TailModeDecrypt(FipsDes(Block8(key)), cipher);
+  return TailModeDecrypt(FipsDes(BlockOf(key)), cipher);
 }
 
 // A printable ASCII text of the given length, different for each length.

@@ -28,7 +28,7 @@ std::optional<std::string> BoxBlock(const std::string& text, CipherForm form) {
     case CipherForm::Chars:
       break;
   }
-  return std::string(BytesOf(Block8(text)));
+  return std::string(BytesOf(BlockOf(text)));
 }
 
 }  // namespace
@@ -41,14 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CipherForm form = ChosenForm(input.TakeByte());
   const FuzzText key = input.TakeText();
   const FuzzText box = input.TakeText();
-  theEngine.LoadKey(Chars(Block8(key.str())), 0);
+  theEngine.LoadKey(BlockOf(key.str()).data(), 0);
 
   const std::string plain = StandardDecrypt(box.c_str(), form);
 
   FUZZ_REQUIRE(box.Unchanged());
   FUZZ_REQUIRE(plain.size() <= 8);
   if (const std::optional<std::string> block = BoxBlock(box.str(), form)) {
-    FUZZ_REQUIRE(plain == TextOf(OpenSslDecrypt(Block8(key.str()), Block8(*block))));
+    FUZZ_REQUIRE(plain == TextOf(OpenSslDecrypt(BlockOf(key.str()), BlockOf(*block))));
   }
   return 0;
 }

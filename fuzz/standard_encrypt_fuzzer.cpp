@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string shown = StandardEncrypt(key.c_str(), plain.c_str(), form);
 
   FUZZ_REQUIRE(key.Unchanged() && plain.Unchanged());
-  const std::string cipher(BytesOf(OpenSslEncrypt(Block8(key.str()), Block8(plain.str()))));
+  const std::string cipher(BytesOf(OpenSslEncrypt(BlockOf(key.str()), BlockOf(plain.str()))));
   FUZZ_REQUIRE(shown == CipherBoxText(cipher, form));
   if (form != CipherForm::Chars || TextOf(cipher) == cipher) {
     FUZZ_REQUIRE(StandardDecrypt(shown.c_str(), form) == plain.str().substr(0, 8));

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool hexForm = input.TakeByte() & 1;
   const FuzzText key = input.TakeText();
   const FuzzText box = input.TakeText();
-  theEngine.LoadKey(Chars(Block8(key.str())), 0);
+  theEngine.LoadKey(BlockOf(key.str()).data(), 0);
 
   const char* plain = TailDecrypt(box.c_str(), hexForm);
 
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_REQUIRE(plain == theEngine.MessagePlain());
   const std::string boxText = box.str().substr(0, kTailCipherBoxLimit);
   const std::string cipher = hexForm ? HexMessage(boxText) : boxText;
-  const std::string expected = OpenSslDecryptMessage(Block8(key.str()), cipher);
+  const std::string expected = OpenSslDecryptMessage(BlockOf(key.str()), cipher);
   FUZZ_REQUIRE(std::memcmp(plain, expected.c_str(), expected.size() + 1) == 0);
   return 0;
 }

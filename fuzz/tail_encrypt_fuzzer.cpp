@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   FUZZ_REQUIRE(key.Unchanged() && plain.Unchanged());
   const std::string message = plain.str().substr(0, kTailPlainLimit);
-  const std::string cipher = OpenSslEncryptMessage(Block8(key.str()), message);
+  const std::string cipher = OpenSslEncryptMessage(BlockOf(key.str()), message);
   const std::string carried = TextOf(cipher);
   FUZZ_REQUIRE(shown == (hexForm ? BlockHex(cipher) : carried));
   if (hexForm ? cipher.back() != '\0' : carried == cipher) {

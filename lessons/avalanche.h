@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
+#include "blocks/byte_forms.h"
 #include "engine/des_facts.h"  // IsParityBit, for the bits worth flipping
 #include "engine/rotation_table.h"
-#include "lessons/byte_forms.h"
 
 namespace morrowgate {
 

@@ -14,7 +14,7 @@
 
 #include <array>
 
-#include "lessons/byte_forms.h"
+#include "blocks/byte_forms.h"
 #include "lessons/trace.h"
 
 namespace morrowgate {

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "blocks/byte_forms.h"
 #include "engine/cipher_engine.h"
 #include "engine/rotation_table.h"
-#include "lessons/byte_forms.h"
 
 namespace morrowgate {
 

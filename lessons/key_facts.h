@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "blocks/byte_forms.h"
 #include "lessons/bit_arrays.h"
-#include "lessons/byte_forms.h"
 
 namespace morrowgate {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
+#include "blocks/byte_forms.h"
 #include "lessons/bit_arrays.h"
-#include "lessons/byte_forms.h"
 
 namespace morrowgate {
 

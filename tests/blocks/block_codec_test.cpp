@@ -1,4 +1,4 @@
-// The block codec against the test kit's reading of hexadecimal digits and the C library's reading
+// The block codec against the program's reading of hexadecimal digits and the C library's reading
 // of the same digits as one number: a block's first byte is its number's most significant.
 #include "blocks/block_codec.h"
 
@@ -17,27 +17,19 @@ const char* const kBlocksInDigits[] = {"133457799BBCDFF1", "0123456789ABCDEF", "
                                        "0000000000000000", "FFFFFFFFFFFFFFFF", "8000000000000001",
                                        "00000000000000FF", "FF00000000000000"};
 
-BlockBytes BytesOfBlock(const Block& block) {
-  BlockBytes bytes;
-  std::copy(block.begin(), block.end(), bytes.begin());
-  return bytes;
-}
-
 TEST(BlockCodec, BlockAndNumberAgreeWithTheDigitsRead) {
   for (const std::string digits : kBlocksInDigits) {
-    Block block{};
-    ASSERT_TRUE(ParseBlock(digits, block)) << digits;
+    const BlockBytes block = BlockOfHex(digits);
     const std::uint64_t number = std::stoull(digits, nullptr, 16);
-    EXPECT_EQ(BlockAsNumber(BytesOfBlock(block)), number) << digits;
-    EXPECT_EQ(NumberAsBlock(number), BytesOfBlock(block)) << digits;
+    EXPECT_EQ(BlockAsNumber(block), number) << digits;
+    EXPECT_EQ(NumberAsBlock(number), block) << digits;
     EXPECT_EQ(BytesAsNumber(BytesOf(block)), number) << digits;
   }
 }
 
 TEST(BlockCodec, ShortByteStringsAreTheNumbersLastBytes) {
   for (const std::string digits : kBlocksInDigits) {
-    Block block{};
-    ASSERT_TRUE(ParseBlock(digits, block)) << digits;
+    const BlockBytes block = BlockOfHex(digits);
     const std::uint64_t number = std::stoull(digits, nullptr, 16);
     for (unsigned length = 0; length <= kBlockBytes; ++length) {
       const std::string last = BytesOf(block).substr(kBlockBytes - length);

@@ -1,13 +1,11 @@
-// Hexadecimal digits as a user types them: the bytes they stand for against the test kit's reading
-// of the same digits, and for digits that stand for none, the fault and where it is.
+// Hexadecimal digits as a user types them: the bytes they stand for against the C library's reading
+// of each pair of digits, and for digits that stand for none, the fault and where it is.
 #include "blocks/hex_digits.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <string>
-
-#include "tests/support/bytes.h"
 
 namespace morrowgate {
 
@@ -40,17 +38,11 @@ const Case kCases[] = {
     {std::string("01\0003", 4), Fault::kForeignCharacter, Fault::kForeignCharacter, 2},
 };
 
-// The bytes of an even number of digits by the test kit, which reads 16 at a time: a last piece
-// is completed by zero digits and its bytes taken.
-std::string KitBytes(const std::string& digits) {
+// The bytes of an even number of digits by the C library, which reads each pair as one number.
+std::string LibraryBytes(const std::string& digits) {
   std::string bytes;
-  for (std::size_t at = 0; at < digits.size(); at += 16) {
-    std::string piece = digits.substr(at, 16);
-    const std::size_t count = piece.size() / 2;
-    piece.resize(16, '0');
-    Block block{};
-    EXPECT_TRUE(ParseBlock(piece, block)) << digits;
-    bytes += BytesOf(block).substr(0, count);
+  for (std::size_t at = 0; at + 1 < digits.size(); at += 2) {
+    bytes += static_cast<char>(std::stoul(digits.substr(at, 2), nullptr, 16));
   }
   return bytes;
 }
@@ -76,7 +68,7 @@ TEST(HexDigits, ReadsTheBytesOrSaysWhatIsWrong) {
       if (reading->fault == Fault::kForeignCharacter) {
         EXPECT_EQ(reading->offset, c.offset);
       }
-      EXPECT_EQ(reading->bytes, reading->fault == Fault::kNone ? KitBytes(c.digits) : "");
+      EXPECT_EQ(reading->bytes, reading->fault == Fault::kNone ? LibraryBytes(c.digits) : "");
     }
     EXPECT_EQ(NumberOfHex(c.digits).has_value(), c.blockFault == Fault::kNone);
     if (c.blockFault == Fault::kNone) {

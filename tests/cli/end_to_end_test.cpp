@@ -46,12 +46,6 @@ CliCase UnderWine(CliCase c) {
   return c;
 }
 
-Block BlockOfHex(const std::string& digits) {
-  Block block{};
-  EXPECT_TRUE(ParseBlock(digits, block)) << digits;
-  return block;
-}
-
 // The worked example of the DES literature.
 const std::string kKey = "133457799BBCDFF1";
 const std::string kPlain = "0123456789ABCDEF";
@@ -60,8 +54,8 @@ const std::string kCipher = "85E813540F0AB405";
 std::string Line(const std::string& text) { return text + "\n"; }
 
 std::vector<CliCase> Cases() {
-  const Block key = BlockOfHex(kKey);
-  const Block plain = BlockOfHex(kPlain);
+  const BlockBytes key = BlockOfHex(kKey);
+  const BlockBytes plain = BlockOfHex(kPlain);
   const std::string hello = "hello, world!";
   const std::string helloCipher = OpenSslEncryptMessage(key, hello);
   const std::string longText = "a plaintext longer than 8 bytes";
@@ -104,7 +98,7 @@ std::vector<CliCase> Cases() {
       {"EncryptGbkText",
        {"encrypt", "--encoding", "gbk", "--key", "密钥", "--text", "密钥", "--mode", "block"},
        0,
-       Line(Hex(OpenSslEncrypt(Block8(gbkKey), Block8(gbkKey)))),
+       Line(Hex(OpenSslEncrypt(BlockOf(gbkKey), BlockOf(gbkKey)))),
        ""},
       // The private-use characters of Windows' code page 936 (AAA1, F8A1, A140, A1A0 and the byte
       // FF, as its table has them), in a key and in a text.
@@ -112,7 +106,7 @@ std::vector<CliCase> Cases() {
        {"encrypt", "--encoding", "gbk", "--key", "\uE000\uE525", "--text",
         "\uE000\uE234\uE4C6\uF8F5", "--mode", "block"},
        0,
-       Line(Hex(OpenSslEncrypt(Block8(gbkPrivateUseKey), Block8(gbkPrivateUseText)))),
+       Line(Hex(OpenSslEncrypt(BlockOf(gbkPrivateUseKey), BlockOf(gbkPrivateUseText)))),
        ""},
       {"EncryptWeakKeyWarns",
        {"encrypt", "--key-hex", "0101010101010101", "--hex", kPlain},
@@ -132,12 +126,12 @@ std::vector<CliCase> Cases() {
       {"EncryptBlockTakesFirstEightBytes",
        {"encrypt", "--key-hex", kKey, "--mode", "block", "--text", longText},
        0,
-       Line(Hex(OpenSslEncrypt(key, Block8(longText)))),
+       Line(Hex(OpenSslEncrypt(key, BlockOf(longText)))),
        "the first 8 are taken"},
       {"LongKeyTextIsCut",
        {"encrypt", "--key", "a key longer than 8", "--hex", kPlain},
        0,
-       Line(Hex(OpenSslEncrypt(Block8("a key lo"), plain))),
+       Line(Hex(OpenSslEncrypt(BlockOf("a key lo"), plain))),
        "the first 8 are the key"},
       {"EncryptUnderReversedTable", with({"encrypt", "--rules", "reverse"}), 0,
        Line(Hex(FipsDes(key, kReversedShiftSchedule).Encrypt(plain))), ""},

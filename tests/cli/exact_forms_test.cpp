@@ -30,30 +30,31 @@ bool HasZeroByte(const std::string& bytes) { return bytes.find('\0') != std::str
 
 // A key whose encryption of the zero block holds a zero byte, so that even the empty plaintext
 // gives a ciphertext with one.
-Block KeyWithZeroInEmptyCipher(SeededRandom& random) {
+BlockBytes KeyWithZeroInEmptyCipher(SeededRandom& random) {
   for (;;) {
-    const Block key = random.NextBlock();
-    if (HasZeroByte(std::string(BytesOf(OpenSslEncrypt(key, Block{}))))) return key;
+    const BlockBytes key = random.NextBlock();
+    if (HasZeroByte(std::string(BytesOf(OpenSslEncrypt(key, BlockBytes{}))))) return key;
   }
 }
 
 // A plaintext of this length whose ciphertext holds zero bytes: below 8 bytes drawn until its
 // block's ciphertext has one, from 8 bytes on with a first block deciphered from a ciphertext
 // block that has zero bytes at random places, and random bytes (zero bytes among them) after it.
-std::string PlaintextWithZeroInCipher(SeededRandom& random, const Block& key, std::size_t length) {
+std::string PlaintextWithZeroInCipher(SeededRandom& random, const BlockBytes& key,
+                                      std::size_t length) {
   if (length < 8) {
     for (;;) {
       const std::string plain = RandomBytes(random, length);
       if (HasZeroByte(OpenSslEncryptMessage(key, plain))) return plain;
     }
   }
-  Block cipherBlock = random.NextBlock();
+  BlockBytes cipherBlock = random.NextBlock();
   cipherBlock[random.Below(8)] = 0;
   cipherBlock[random.Below(8)] = 0;
   return std::string(BytesOf(OpenSslDecrypt(key, cipherBlock))) + RandomBytes(random, length - 8);
 }
 
-BlockBytes BlockBytesOf(const Block& block) {
+BlockBytes BlockBytesOf(const BlockBytes& block) {
   BlockBytes bytes;
   std::copy(block.begin(), block.end(), bytes.begin());
   return bytes;
@@ -72,7 +73,7 @@ std::size_t NextLength(std::size_t length) {
 TEST(ExactFormsTest, EveryLengthRoundTripsWithZeroBytesInTheCiphertext) {
   SeededRandom random;
   SCOPED_TRACE(random.Replay());
-  const Block key = KeyWithZeroInEmptyCipher(random);
+  const BlockBytes key = KeyWithZeroInEmptyCipher(random);
   for (std::size_t length = 0; length <= kMessageLimit; length = NextLength(length)) {
     const std::string plain = PlaintextWithZeroInCipher(random, key, length);
     const std::string cipher =
@@ -91,10 +92,10 @@ TEST(ExactFormsTest, EveryLengthRoundTripsWithZeroBytesInTheCiphertext) {
 TEST(ExactFormsTest, BlockModeTakesTheFirstEightBytes) {
   SeededRandom random;
   SCOPED_TRACE(random.Replay());
-  const Block key = random.NextBlock();
+  const BlockBytes key = random.NextBlock();
   for (std::size_t length : {0, 3, 8, 9, 100}) {
     const std::string plain = RandomBytes(random, length);
-    const Block block = Block8(plain);  // zero bytes completing a short one
+    const BlockBytes block = BlockOf(plain);  // zero bytes completing a short one
     const std::string cipher =
         EncryptBytes(BlockBytesOf(key), plain, CipherMode::Block, kStandardShiftSchedule);
     EXPECT_EQ(Hex(cipher), Hex(OpenSslEncrypt(key, block))) << length;
@@ -111,7 +112,7 @@ TEST(ExactFormsTest, EveryRotationTableAgreesWithTheTestKitsDes) {
   SCOPED_TRACE(random.Replay());
   for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
     SCOPED_TRACE(table.name);
-    const Block key = random.NextBlock();
+    const BlockBytes key = random.NextBlock();
     const FipsDes des(key, table.schedule);
     for (std::size_t length : {0, 5, 8, 13, 24, 31}) {
       const std::string plain = RandomBytes(random, length);
@@ -123,9 +124,9 @@ TEST(ExactFormsTest, EveryRotationTableAgreesWithTheTestKitsDes) {
           << length;
       const std::string block =
           EncryptBytes(BlockBytesOf(key), plain, CipherMode::Block, table.schedule);
-      EXPECT_EQ(Hex(block), Hex(des.Encrypt(Block8(plain)))) << length;
+      EXPECT_EQ(Hex(block), Hex(des.Encrypt(BlockOf(plain)))) << length;
       EXPECT_EQ(Hex(DecryptBytes(BlockBytesOf(key), block, CipherMode::Block, table.schedule)),
-                Hex(Block8(plain)))
+                Hex(BlockOf(plain)))
           << length;
     }
   }

@@ -148,18 +148,19 @@ TEST(JsonOutputTest, KeyListUnderTheReversedTableHasNoPairs) {
   for (const json& key : list["keys"]) EXPECT_TRUE(key["semi_weak_partner"].is_null()) << key;
 }
 
-unsigned Distance(const Block& a, const Block& b) {
+unsigned Distance(const BlockBytes& a, const BlockBytes& b) {
   unsigned bits = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) bits += __builtin_popcount(a[i] ^ b[i]);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    bits += __builtin_popcount(static_cast<unsigned char>(a[i] ^ b[i]));
   return bits;
 }
 
 TEST(JsonOutputTest, AvalancheOfOneBit) {
-  const Block key = {0x13, 0x34, 0x57, 0x79, 0x9B, 0xBC, 0xDF, 0xF1};
-  const Block plain = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+  const BlockBytes key = BlockOfHex("133457799BBCDFF1");
+  const BlockBytes plain = BlockOfHex("0123456789ABCDEF");
   for (const unsigned bit : {1u, 33u, 64u}) {
     SCOPED_TRACE("bit " + std::to_string(bit));
-    Block flipped = plain;
+    BlockBytes flipped = plain;
     flipped[(bit - 1) / 8] ^= static_cast<unsigned char>(0x80 >> ((bit - 1) % 8));
     const json spread = JsonOf({"avalanche", "--key-hex", Hex(key), "--hex", Hex(plain), "--flip",
                                 "plain:" + std::to_string(bit), "--json"});
@@ -194,12 +195,12 @@ TEST(JsonOutputTest, AvalancheOfEveryKeyBit) {
     EXPECT_LE(round["mean"].get<double>(), round["max"].get<double>());
   }
   // The mean over the 56 key bits of the ciphertext distance, from OpenSSL.
-  const Block key = {0x13, 0x34, 0x57, 0x79, 0x9B, 0xBC, 0xDF, 0xF1};
-  const Block plain = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+  const BlockBytes key = BlockOfHex("133457799BBCDFF1");
+  const BlockBytes plain = BlockOfHex("0123456789ABCDEF");
   unsigned total = 0, low = 64, high = 0;
   for (unsigned bit = 1; bit <= 64; ++bit) {
     if (bit % 8 == 0) continue;
-    Block flipped = key;
+    BlockBytes flipped = key;
     flipped[(bit - 1) / 8] ^= static_cast<unsigned char>(0x80 >> ((bit - 1) % 8));
     const unsigned distance = Distance(OpenSslEncrypt(key, plain), OpenSslEncrypt(flipped, plain));
     total += distance;

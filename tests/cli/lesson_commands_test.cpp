@@ -43,14 +43,8 @@ std::vector<std::string> FirstKeys(const json& object, std::size_t count) {
   return keys;
 }
 
-Block BlockOfHex(const std::string& digits) {
-  Block block{};
-  EXPECT_TRUE(ParseBlock(digits, block)) << digits;
-  return block;
-}
-
-Block Complement(Block block) {
-  for (unsigned char& byte : block) byte = static_cast<unsigned char>(~byte);
+BlockBytes Complement(BlockBytes block) {
+  for (char& byte : block) byte = static_cast<char>(~byte);
   return block;
 }
 
@@ -111,14 +105,14 @@ TEST(LessonCommands, ComplementUnderEveryTable) {
   SeededRandom random;
   for (const Rules& rules : kRules) {
     for (int sample = 0; sample < 3; ++sample) {
-      const Block key = random.NextBlock(), block = random.NextBlock();
+      const BlockBytes key = random.NextBlock(), block = random.NextBlock();
       std::vector<std::string> arguments = {"complement", "--key-hex", Hex(key),
                                             "--hex",      Hex(block),  "--json"};
       arguments.insert(arguments.end(), rules.arguments.begin(), rules.arguments.end());
       const json document = JsonOf(arguments);
       EXPECT_EQ(FirstKeys(document, 5),
                 (std::vector<std::string>{"key", "input", "output", "complement_output", "holds"}));
-      const Block output = FipsDes(key, rules.table).Encrypt(block);
+      const BlockBytes output = FipsDes(key, rules.table).Encrypt(block);
       EXPECT_EQ(document["key"], Hex(key));
       EXPECT_EQ(document["input"], Hex(block));
       EXPECT_EQ(document["output"], Hex(output)) << random.Replay();
@@ -141,15 +135,15 @@ TEST(LessonCommands, ComplementText) {
   EXPECT_NE(run.out.find("The property holds          yes\n"), std::string::npos);
 }
 
-std::string DoubleCipher(const Block& first, const Block& second, const Block& plain,
+std::string DoubleCipher(const BlockBytes& first, const BlockBytes& second, const BlockBytes& plain,
                          const ShiftSchedule& table) {
   return Hex(FipsDes(second, table).Encrypt(FipsDes(first, table).Encrypt(plain)));
 }
 
 // Keys planted in patterns of 7 and 10 unknown bits, found with one pair and with two.
 TEST(LessonCommands, DoubleFindsPlantedKeysUnderEveryTable) {
-  const Block first = BlockOfHex("133457799BBCDFF1"), second = BlockOfHex("0E329232EA6D0D73");
-  const Block plain = BlockOfHex("0123456789ABCDEF"), plain2 = BlockOfHex("1122334455667788");
+  const BlockBytes first = BlockOfHex("133457799BBCDFF1"), second = BlockOfHex("0E329232EA6D0D73");
+  const BlockBytes plain = BlockOfHex("0123456789ABCDEF"), plain2 = BlockOfHex("1122334455667788");
   for (const Rules& rules : kRules) {
     std::vector<std::string> arguments = {"double",
                                           "--plain-hex",
@@ -181,8 +175,8 @@ TEST(LessonCommands, DoubleFindsPlantedKeysUnderEveryTable) {
 // The second pair made with other keys: the pair that meets in the middle on the first is ruled
 // out, and the run finds nothing (exit code 1).
 TEST(LessonCommands, DoubleRejectsAPairTheSecondRulesOut) {
-  const Block first = BlockOfHex("133457799BBCDFF1"), second = BlockOfHex("0E329232EA6D0D73");
-  const Block plain = BlockOfHex("0123456789ABCDEF"), plain2 = BlockOfHex("1122334455667788");
+  const BlockBytes first = BlockOfHex("133457799BBCDFF1"), second = BlockOfHex("0E329232EA6D0D73");
+  const BlockBytes plain = BlockOfHex("0123456789ABCDEF"), plain2 = BlockOfHex("1122334455667788");
   const json document = JsonOf(
       {"double", "--plain-hex", Hex(plain), "--cipher-hex",
        DoubleCipher(first, second, plain, kStandardShiftSchedule), "--plain2-hex", Hex(plain2),
@@ -202,8 +196,8 @@ TEST(LessonCommands, DoubleRejectsAPairTheSecondRulesOut) {
 // The key lies outside the pattern and its complement inside: the search finds it through the
 // complement, and says so.
 TEST(LessonCommands, SearchFindsAKeyThroughItsComplement) {
-  const Block key = BlockOfHex("ECCBA8866443200E");  // the complement of 133457799BBCDFF1
-  const Block plain = BlockOfHex("0123456789ABCDEF");
+  const BlockBytes key = BlockOfHex("ECCBA8866443200E");  // the complement of 133457799BBCDFF1
+  const BlockBytes plain = BlockOfHex("0123456789ABCDEF");
   const std::vector<std::string> arguments = {"search",
                                               "--plain-hex",
                                               Hex(plain),
@@ -235,13 +229,13 @@ TEST(LessonCommands, SearchFindsAKeyThroughItsComplement) {
 // report names the pair that did it, in text and as counts in JSON, with no key found.
 TEST(LessonCommands, SearchSaysWhichPairRuledAKeyOut) {
   SeededRandom random;
-  const Block key = random.NextBlock();
-  const Block plain = random.NextBlock(), plain2 = random.NextBlock();
+  const BlockBytes key = random.NextBlock();
+  const BlockBytes plain = random.NextBlock(), plain2 = random.NextBlock();
   const std::string cipher = Hex(OpenSslEncrypt(key, plain));
   const std::string complementCipher = Hex(OpenSslEncrypt(key, Complement(plain)));
-  Block wrong = OpenSslEncrypt(key, Complement(plain));
+  BlockBytes wrong = OpenSslEncrypt(key, Complement(plain));
   wrong[random.Below(8)] ^= static_cast<unsigned char>(1u << random.Below(8));
-  Block wrong2 = OpenSslEncrypt(key, plain2);
+  BlockBytes wrong2 = OpenSslEncrypt(key, plain2);
   wrong2[random.Below(8)] ^= static_cast<unsigned char>(1u << random.Below(8));
   struct Case {
     const char* what;
@@ -304,8 +298,9 @@ TEST(LessonCommands, SearchSaysWhichPairRuledAKeyOut) {
 // Every effective bit unknown: the search takes the half of the space whose first key bit is 0,
 // and finds a key of the other half through its complement (in the first of 2^32 shards).
 TEST(LessonCommands, SearchOfTheWholeSpaceTakesHalf) {
-  const Block key = BlockOfHex("FFFFFFFFFF5432FE");  // its complement 0000000000ABCD01 is early
-  const Block plain = BlockOfHex("0011223344556677");
+  const BlockBytes key =
+      BlockOfHex("FFFFFFFFFF5432FE");  // its complement 0000000000ABCD01 is early
+  const BlockBytes plain = BlockOfHex("0011223344556677");
   const json document =
       JsonOf({"search", "--plain-hex", Hex(plain), "--cipher-hex", Hex(OpenSslEncrypt(key, plain)),
               "--complement-cipher-hex", Hex(OpenSslEncrypt(key, Complement(plain))),

@@ -59,7 +59,7 @@ TEST(PanelAgreementTest, StandardPanel) {
                           c.key, "--text", c.plain}),
                 Printed(box, digits));
       if (form.form == CipherForm::Hex) {
-        EXPECT_EQ(box, Hex(OpenSslEncrypt(Block8(c.key), Block8(c.plain))));
+        EXPECT_EQ(box, Hex(OpenSslEncrypt(BlockOf(c.key), BlockOf(c.plain))));
       }
       const std::string plainBox = StandardDecrypt(box.c_str(), form.form);
       EXPECT_EQ(OutputOf({"decrypt", "--as-panel", "--mode", "block", "--form", form.name, "--key",
@@ -82,7 +82,7 @@ TEST(PanelAgreementTest, TailPanel) {
       EXPECT_EQ(
           OutputOf({"encrypt", "--as-panel", "--form", formName, "--key", key, "--text", plain}),
           Printed(box, hexForm));
-      const std::string cipher = OpenSslEncryptMessage(Block8(key), plain.substr(0, 1023));
+      const std::string cipher = OpenSslEncryptMessage(BlockOf(key), plain.substr(0, 1023));
       if (hexForm && TextOf(cipher) == cipher) {
         EXPECT_EQ(box, BlockHex(cipher));
       }

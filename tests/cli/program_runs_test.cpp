@@ -31,7 +31,7 @@ CliRun Succeeds(const std::vector<std::string>& arguments, const std::string& in
 TEST(ProgramRunsTest, RawAndHexadecimalFormsRoundTripThroughFilesAndPipes) {
   SeededRandom random;
   SCOPED_TRACE(random.Replay());
-  const Block key = random.NextBlock();
+  const BlockBytes key = random.NextBlock();
   const std::string keyHex = Hex(key);
   for (std::size_t length : {0, 5, 8, 9, 1023, 1024, 4097, 8191}) {
     SCOPED_TRACE(std::to_string(length) + " bytes");

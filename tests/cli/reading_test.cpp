@@ -56,8 +56,7 @@ TEST(ReadingTest, ReadsNoMoreThanOneBytePastTheLimit) {
       {"a file of 100 MB", {"--file", large.path()}, "", "a"},
       {"standard input of 100 MB", {"--file", "-"}, large.path(), "a"},
   };
-  Block key{};
-  ASSERT_TRUE(ParseBlock(kKey, key));
+  const BlockBytes key = BlockOfHex(kKey);
   for (const Source& source : sources) {
     SCOPED_TRACE(source.name);
     CliRunOptions options = WithLittleMemory(kLittleMemoryMegabytes);
@@ -74,7 +73,7 @@ TEST(ReadingTest, ReadsNoMoreThanOneBytePastTheLimit) {
     block.insert(block.end(), {"--mode", "block"});
     const CliRun cut = RunCli(block, options);
     EXPECT_EQ(cut.exitCode, 0) << cut.err;
-    EXPECT_EQ(cut.out, Hex(OpenSslEncrypt(key, Block8(source.firstBytes))) + "\n");
+    EXPECT_EQ(cut.out, Hex(OpenSslEncrypt(key, BlockOf(source.firstBytes))) + "\n");
     EXPECT_EQ(cut.err,
               "warning: --mode block: more than 8191 bytes given; the first 8 are taken, as the "
               "panel does\n");

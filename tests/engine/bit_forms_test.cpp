@@ -50,15 +50,15 @@ TEST(BitFormsTest, SpreadBitsPutsTheMostSignificantBitFirst) {
 TEST(BitFormsTest, PackBitsIsTheInverseWhateverTheOutputHeld) {
   SeededRandom random;
   SCOPED_TRACE(random.Replay());
-  std::vector<Block> blocks;
+  std::vector<BlockBytes> blocks;
   for (const BitOrderCase& c : kBitOrderCases) {
     if (c.bytes.size() == 8)
       blocks.push_back(BlockAt(reinterpret_cast<const char*>(c.bytes.data())));
   }
   for (int i = 0; i < 20; ++i) blocks.push_back(random.NextBlock());
-  for (const Block& block : blocks) {
+  for (const BlockBytes& block : blocks) {
     char bits[64];
-    CipherEngine::SpreadBits(Chars(block), bits, 64);
+    CipherEngine::SpreadBits(block.data(), bits, 64);
     for (int before : {0x00, 0xFF, 0x5A, static_cast<int>(random.Byte())}) {
       SCOPED_TRACE(Hex(block) + " packed over bytes " + std::to_string(before));
       char bytes[9];

@@ -38,19 +38,19 @@ TEST(EngineStateTest, ConstructionZeroesEveryField) {
 TEST(EngineStateTest, UnloadedSlotsEncipherUnderTheAllZeroKey) {
   SeededRandom random;
   SCOPED_TRACE(random.Replay());
-  const Block zeroKey{};
+  const BlockBytes zeroKey{};
   auto engine = std::make_unique<CipherEngine>();
   for (int slot : {0, 1}) {
     for (int i = 0; i < 8; ++i) {
-      const Block block = random.NextBlock();
+      const BlockBytes block = random.NextBlock();
       SCOPED_TRACE("slot " + std::to_string(slot) + ", block " + Hex(block));
-      engine->EncryptBlock(Chars(block), slot);
+      engine->EncryptBlock(block.data(), slot);
       EXPECT_EQ(Hex(BlockAt(engine->cipherBytes)), Hex(OpenSslEncrypt(zeroKey, block)));
-      engine->DecryptBlock(Chars(block), slot);
+      engine->DecryptBlock(block.data(), slot);
       EXPECT_EQ(Hex(BlockAt(engine->plainBytes)), Hex(OpenSslDecrypt(zeroKey, block)));
     }
     // Which is what loading eight zero bytes, an empty key text in a zeroed buffer, gives.
-    engine->LoadKey(Chars(zeroKey), slot);
+    engine->LoadKey(zeroKey.data(), slot);
     EXPECT_TRUE(AllZero(engine->roundKeys[slot], sizeof engine->roundKeys[slot]));
   }
 }
@@ -60,21 +60,21 @@ TEST(EngineStateTest, LoadingOneSlotLeavesTheOtherAlone) {
   SCOPED_TRACE(random.Replay());
   for (int slot : {0, 1}) {
     const int other = 1 - slot;
-    const Block otherKey = random.NextBlock();
-    const Block firstKey = random.NextBlock();
-    const Block secondKey = random.NextBlock();
-    const Block block = random.NextBlock();
+    const BlockBytes otherKey = random.NextBlock();
+    const BlockBytes firstKey = random.NextBlock();
+    const BlockBytes secondKey = random.NextBlock();
+    const BlockBytes block = random.NextBlock();
     auto engine = std::make_unique<CipherEngine>();
-    engine->LoadKey(Chars(otherKey), other);
-    engine->LoadKey(Chars(firstKey), slot);
+    engine->LoadKey(otherKey.data(), other);
+    engine->LoadKey(firstKey.data(), slot);
     char otherRoundKeys[sizeof engine->roundKeys[0]];
     std::memcpy(otherRoundKeys, engine->roundKeys[other], sizeof otherRoundKeys);
-    engine->LoadKey(Chars(secondKey), slot);
+    engine->LoadKey(secondKey.data(), slot);
     SCOPED_TRACE("slot " + std::to_string(slot));
     EXPECT_EQ(std::memcmp(otherRoundKeys, engine->roundKeys[other], sizeof otherRoundKeys), 0);
-    engine->EncryptBlock(Chars(block), slot);
+    engine->EncryptBlock(block.data(), slot);
     EXPECT_EQ(Hex(BlockAt(engine->cipherBytes)), Hex(OpenSslEncrypt(secondKey, block)));
-    engine->EncryptBlock(Chars(block), other);
+    engine->EncryptBlock(block.data(), other);
     EXPECT_EQ(Hex(BlockAt(engine->cipherBytes)), Hex(OpenSslEncrypt(otherKey, block)));
   }
 }
@@ -83,7 +83,7 @@ TEST(EngineStateTest, OnlyTheFirstEightKeyBytesLessTheirParityBitsCount) {
   SeededRandom random;
   SCOPED_TRACE(random.Replay());
   for (int trial = 0; trial < 16; ++trial) {
-    const Block key = random.NextBlock();
+    const BlockBytes key = random.NextBlock();
     // Exactly eight bytes, so that a sanitizer sees a read beyond them.
     const std::unique_ptr<char[]> exactKey(new char[8]);
     std::memcpy(exactKey.get(), key.data(), 8);
@@ -92,13 +92,13 @@ TEST(EngineStateTest, OnlyTheFirstEightKeyBytesLessTheirParityBitsCount) {
 
     std::vector<std::string> variants;
     for (unsigned parityMask : {0xFFu, 0x55u, 0x80u, static_cast<unsigned>(random.Byte())}) {
-      std::string flipped(Chars(key), 8);
+      std::string flipped(key.data(), 8);
       for (int i = 0; i < 8; ++i) {
         if (parityMask >> i & 1) flipped[i] = static_cast<char>(flipped[i] ^ 1);
       }
       variants.push_back(flipped);
     }
-    std::string longer(Chars(key), 8);
+    std::string longer(key.data(), 8);
     for (int i = 0; i < 12; ++i) longer += static_cast<char>(random.Byte());
     variants.push_back(longer);
 
@@ -116,16 +116,16 @@ TEST(EngineStateTest, EncryptBlockOfCipherBytesEnciphersTheLastCiphertextInPlace
   SCOPED_TRACE(random.Replay());
   auto engine = std::make_unique<CipherEngine>();
   for (int trial = 0; trial < 16; ++trial) {
-    const Block key = random.NextBlock();
-    const Block block = random.NextBlock();
+    const BlockBytes key = random.NextBlock();
+    const BlockBytes block = random.NextBlock();
     SCOPED_TRACE("key " + Hex(key) + ", block " + Hex(block));
-    engine->LoadKey(Chars(key), 1);
-    engine->EncryptBlock(Chars(block), 1);
+    engine->LoadKey(key.data(), 1);
+    engine->EncryptBlock(block.data(), 1);
     engine->EncryptBlock(engine->cipherBytes, 1);
-    const Block twice = OpenSslEncrypt(key, OpenSslEncrypt(key, block));
+    const BlockBytes twice = OpenSslEncrypt(key, OpenSslEncrypt(key, block));
     EXPECT_EQ(Hex(BlockAt(engine->cipherBytes)), Hex(twice));
     char bits[64];
-    CipherEngine::SpreadBits(Chars(twice), bits, 64);
+    CipherEngine::SpreadBits(twice.data(), bits, 64);
     EXPECT_EQ(BitText(engine->cipherBits, 64), BitText(bits, 64));
   }
 }
@@ -222,8 +222,8 @@ TEST(EngineStateTest, EachOperationWritesOnlyItsOwnFields) {
     // Loaded slots and bit arrays of 0s and 1s, as the engine's contract asks; everything else
     // holds arbitrary bytes, which no operation may touch unless it writes that field.
     auto engine = std::make_unique<CipherEngine>();
-    engine->LoadKey(Chars(random.NextBlock()), 0);
-    engine->LoadKey(Chars(random.NextBlock()), 1);
+    engine->LoadKey(random.NextBlock().data(), 0);
+    engine->LoadKey(random.NextBlock().data(), 1);
     for (char& bit : engine->cipherBits) bit = static_cast<char>(random.Below(2));
     for (char& bit : engine->plainBits) bit = static_cast<char>(random.Below(2));
     const std::size_t firstByteField = offsetof(CipherEngine, cipherBytes);

@@ -62,11 +62,11 @@ TEST(KeyScheduleValueTest, RoundKeysOfAgreeWithTheEngineLoadedUnderTheSameTable)
     SetShiftSchedule(loaded.schedule);
     for (const NamedShiftSchedule& given : kNamedShiftSchedules) {
       SCOPED_TRACE(std::string(loaded.name) + " table in force, " + given.name + " table given");
-      const Block key = random.NextBlock();
-      const RoundKeys keys = RoundKeysOf(Chars(key), given.schedule);
+      const BlockBytes key = random.NextBlock();
+      const RoundKeys keys = RoundKeysOf(key.data(), given.schedule);
       EXPECT_EQ(CurrentShiftSchedule(), loaded.schedule);
       if (given.schedule != loaded.schedule) continue;
-      engine->LoadKey(Chars(key), 1);
+      engine->LoadKey(key.data(), 1);
       for (unsigned round = 0; round < kRounds; ++round) {
         EXPECT_EQ(std::memcmp(keys[round].data(), engine->roundKeys[1][round], kRoundKeyBits), 0)
             << "round key " << round + 1 << " of " << Hex(key);
@@ -81,12 +81,12 @@ TEST(KeyScheduleValueTest, BlocksAndMessagesUnderEveryTableAgreeWithTheReference
   for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
     SCOPED_TRACE(table.name);
     for (int sample = 0; sample < 50; ++sample) {
-      const Block key = random.NextBlock();
-      const Block block = random.NextBlock();
+      const BlockBytes key = random.NextBlock();
+      const BlockBytes block = random.NextBlock();
       const FipsDes des(key, table.schedule);
-      const RoundKeys keys = RoundKeysOf(Chars(key), table.schedule);
+      const RoundKeys keys = RoundKeysOf(key.data(), table.schedule);
       char cipher[8];
-      EncipherBlock(keys, Chars(block), cipher);
+      EncipherBlock(keys, block.data(), cipher);
       ASSERT_EQ(Hex(BlockAt(cipher)), Hex(des.Encrypt(block))) << Hex(key);
       if (table.schedule == kStandardShiftSchedule) {
         ASSERT_EQ(Hex(BlockAt(cipher)), Hex(OpenSslEncrypt(key, block))) << Hex(key);

@@ -23,11 +23,11 @@ TEST(KnownAnswerTest, EveryVectorBothWaysInBothSlots) {
     for (int slot : {0, 1}) {
       SCOPED_TRACE("des_kat.txt line " + std::to_string(kat.line) + ", slot " +
                    std::to_string(slot));
-      engine->LoadKey(Chars(kat.key), slot);
-      engine->EncryptBlock(Chars(kat.plain), slot);
+      engine->LoadKey(kat.key.data(), slot);
+      engine->EncryptBlock(kat.plain.data(), slot);
       EXPECT_EQ(Hex(BlockAt(engine->cipherBytes)), Hex(kat.cipher));
       EXPECT_STREQ(engine->CipherHex(), Hex(kat.cipher).c_str());
-      engine->DecryptBlock(Chars(kat.cipher), slot);
+      engine->DecryptBlock(kat.cipher.data(), slot);
       EXPECT_EQ(Hex(BlockAt(engine->plainBytes)), Hex(kat.plain));
     }
   }

@@ -45,10 +45,10 @@ TEST(MessageModeTest, AgreesWithTheReferenceAtEveryLength) {
   auto engine = std::make_unique<CipherEngine>();
   for (unsigned length : MessageLengths()) {
     const int slot = static_cast<int>(length % 2);
-    const Block key = random.NextBlock();
+    const BlockBytes key = random.NextBlock();
     SCOPED_TRACE("length " + std::to_string(length) + ", slot " + std::to_string(slot) + ", key " +
                  Hex(key));
-    engine->LoadKey(Chars(key), slot);
+    engine->LoadKey(key.data(), slot);
     // Leftovers of an earlier, longer call, so that the terminators are seen to be written.
     std::memset(engine->messageCipher, 0xEE, sizeof engine->messageCipher);
     std::memset(engine->messagePlain, 0xEE, sizeof engine->messagePlain);
@@ -77,7 +77,7 @@ TEST(MessageModeTest, DecryptMessageGivesTheMessageBack) {
   for (unsigned length : MessageLengths()) {
     const int slot = static_cast<int>(length % 2);
     SCOPED_TRACE("length " + std::to_string(length));
-    engine->LoadKey(Chars(random.NextBlock()), slot);
+    engine->LoadKey(random.NextBlock().data(), slot);
     const std::string message = RandomBytes(random, length);
     engine->EncryptMessage(ExactCopy(message).get(), length, slot);
     const unsigned cipherLength = std::max(length, 8u);

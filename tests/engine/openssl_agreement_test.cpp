@@ -22,13 +22,13 @@ TEST(OpensslAgreementTest, RandomKeysAndBlocksBothDirections) {
   int mismatches = 0;
   for (int pair = 0; pair < kPairs; ++pair) {
     const int slot = pair % 2;
-    const Block key = random.NextBlock();
-    const Block block = random.NextBlock();
-    engine->LoadKey(Chars(key), slot);
-    engine->EncryptBlock(Chars(block), slot);
-    engine->DecryptBlock(Chars(block), slot);
-    const Block enciphered = BlockAt(engine->cipherBytes);
-    const Block deciphered = BlockAt(engine->plainBytes);
+    const BlockBytes key = random.NextBlock();
+    const BlockBytes block = random.NextBlock();
+    engine->LoadKey(key.data(), slot);
+    engine->EncryptBlock(block.data(), slot);
+    engine->DecryptBlock(block.data(), slot);
+    const BlockBytes enciphered = BlockAt(engine->cipherBytes);
+    const BlockBytes deciphered = BlockAt(engine->plainBytes);
     if (enciphered != OpenSslEncrypt(key, block) || deciphered != OpenSslDecrypt(key, block)) {
       if (++mismatches <= kReportedMismatches) {
         ADD_FAILURE() << "pair " << pair << ", slot " << slot << ", key " << Hex(key) << ", block "

@@ -18,22 +18,16 @@ namespace morrowgate {
 
 namespace {
 
-std::uint64_t NumberOf(const Block& block) {
-  std::uint64_t value = 0;
-  for (const unsigned char byte : block) value = value << 8 | byte;
-  return value;
-}
-
 TEST(ReducedDes, AgreesWithTheKitOnEveryRoundCountUnderEveryTable) {
   SeededRandom random;
   for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
     for (unsigned rounds = kFewestRounds; rounds <= kMostRounds; ++rounds) {
       for (unsigned sample = 0; sample < 8; ++sample) {
-        const Block key = random.NextBlock();
-        const Block block = random.NextBlock();
+        const BlockBytes key = random.NextBlock();
+        const BlockBytes block = random.NextBlock();
         const FipsDes kit(key, table.schedule, static_cast<int>(rounds));
-        const ReducedDes des(NumberOf(key), rounds, table.schedule);
-        EXPECT_EQ(des.Encipher(NumberOf(block)), NumberOf(kit.Encrypt(block)))
+        const ReducedDes des(BlockAsNumber(key), rounds, table.schedule);
+        EXPECT_EQ(des.Encipher(BlockAsNumber(block)), BlockAsNumber(kit.Encrypt(block)))
             << table.name << ", " << rounds << " rounds, key " << Hex(key) << ", block "
             << Hex(block) << "; " << random.Replay();
       }
@@ -44,10 +38,11 @@ TEST(ReducedDes, AgreesWithTheKitOnEveryRoundCountUnderEveryTable) {
 TEST(ReducedDes, SixteenRoundsAreDes) {
   SeededRandom random;
   for (unsigned sample = 0; sample < 32; ++sample) {
-    const Block key = random.NextBlock();
-    const Block block = random.NextBlock();
-    EXPECT_EQ(EncipherRounds(NumberOf(key), NumberOf(block), kMostRounds, kStandardShiftSchedule),
-              NumberOf(OpenSslEncrypt(key, block)))
+    const BlockBytes key = random.NextBlock();
+    const BlockBytes block = random.NextBlock();
+    EXPECT_EQ(EncipherRounds(BlockAsNumber(key), BlockAsNumber(block), kMostRounds,
+                             kStandardShiftSchedule),
+              BlockAsNumber(OpenSslEncrypt(key, block)))
         << "key " << Hex(key) << ", block " << Hex(block) << "; " << random.Replay();
   }
 }

@@ -127,30 +127,30 @@ TEST_F(ShiftRulesTest, RoundKeysFollowTheTotalRotationOfEveryArrangement) {
 }
 
 TEST_F(ShiftRulesTest, KeysLoadedBeforeARuleStayAndANewLoadTakesTheRule) {
-  const Block key = {0x13, 0x34, 0x57, 0x79, 0x9B, 0xBC, 0xDF, 0xF1};
-  const Block plain = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+  const BlockBytes key = BlockOfHex("133457799BBCDFF1");
+  const BlockBytes plain = BlockOfHex("0123456789ABCDEF");
   const std::string standardCipher = Hex(OpenSslEncrypt(key, plain));
   for (const Arrangement& arrangement : kArrangements) {
     if (!arrangement.reversed && !arrangement.swapped) continue;
     SCOPED_TRACE(Describe(arrangement));
     const ShiftScheduleGuard guard;
     auto engine = std::make_unique<CipherEngine>();
-    engine->LoadKey(Chars(key), 0);
-    engine->LoadKey(Chars(key), 1);
+    engine->LoadKey(key.data(), 0);
+    engine->LoadKey(key.data(), 1);
     ApplyRules(RulesFor(arrangement));
     for (int slot : {0, 1}) {
-      engine->EncryptBlock(Chars(plain), slot);
+      engine->EncryptBlock(plain.data(), slot);
       EXPECT_EQ(Hex(BlockAt(engine->cipherBytes)), standardCipher) << "slot " << slot;
     }
 
-    engine->LoadKey(Chars(key), 0);
-    engine->EncryptBlock(Chars(plain), 0);
-    const Block changedCipher = BlockAt(engine->cipherBytes);
+    engine->LoadKey(key.data(), 0);
+    engine->EncryptBlock(plain.data(), 0);
+    const BlockBytes changedCipher = BlockAt(engine->cipherBytes);
     EXPECT_NE(Hex(changedCipher), standardCipher);
     EXPECT_EQ(Hex(changedCipher), Hex(FipsDes(key, arrangement.schedule).Encrypt(plain)));
-    engine->DecryptBlock(Chars(changedCipher), 0);
+    engine->DecryptBlock(changedCipher.data(), 0);
     EXPECT_EQ(Hex(BlockAt(engine->plainBytes)), Hex(plain));
-    engine->EncryptBlock(Chars(plain), 1);
+    engine->EncryptBlock(plain.data(), 1);
     EXPECT_EQ(Hex(BlockAt(engine->cipherBytes)), standardCipher) << "slot 1 was not loaded again";
   }
 }
@@ -161,13 +161,13 @@ TEST_F(ShiftRulesTest, RoundKeysSevenAndFifteenAreTheSameUnderEveryArrangement) 
   auto standard = std::make_unique<CipherEngine>();
   auto changed = std::make_unique<CipherEngine>();
   for (int trial = 0; trial < 16; ++trial) {
-    const Block key = random.NextBlock();
-    standard->LoadKey(Chars(key), 0);
+    const BlockBytes key = random.NextBlock();
+    standard->LoadKey(key.data(), 0);
     for (const Arrangement& arrangement : kArrangements) {
       SCOPED_TRACE(Describe(arrangement) + ", key " + Hex(key));
       const ShiftScheduleGuard guard;
       ApplyRules(RulesFor(arrangement));
-      changed->LoadKey(Chars(key), 1);
+      changed->LoadKey(key.data(), 1);
       for (int round : {7, 15}) {
         EXPECT_EQ(BitText(changed->roundKeys[1][round], 48),
                   BitText(standard->roundKeys[0][round], 48))
@@ -187,19 +187,18 @@ TEST_F(ShiftRulesTest, KeysWithConstantHalvesIgnoreEveryRule) {
   auto standard = std::make_unique<CipherEngine>();
   auto changed = std::make_unique<CipherEngine>();
   for (const char* keyText : keys) {
-    Block key;
-    ASSERT_TRUE(ParseBlock(keyText, key));
-    standard->LoadKey(Chars(key), 0);
+    const BlockBytes key = BlockOfHex(keyText);
+    standard->LoadKey(key.data(), 0);
     for (const Arrangement& arrangement : kArrangements) {
       SCOPED_TRACE(Describe(arrangement) + ", key " + keyText);
       const ShiftScheduleGuard guard;
       ApplyRules(RulesFor(arrangement));
-      changed->LoadKey(Chars(key), 0);
+      changed->LoadKey(key.data(), 0);
       EXPECT_EQ(
           std::memcmp(changed->roundKeys[0], standard->roundKeys[0], sizeof standard->roundKeys[0]),
           0);
-      const Block block = random.NextBlock();
-      changed->EncryptBlock(Chars(block), 0);
+      const BlockBytes block = random.NextBlock();
+      changed->EncryptBlock(block.data(), 0);
       EXPECT_EQ(Hex(BlockAt(changed->cipherBytes)), Hex(OpenSslEncrypt(key, block)));
     }
   }
@@ -217,16 +216,16 @@ TEST_F(ShiftRulesTest, EveryArrangementAgreesWithTheReferenceAndRoundTrips) {
     ApplyRules(RulesFor(arrangement));
     for (int trial = 0; trial < 64; ++trial) {
       const int slot = trial % 2;
-      const Block key = random.NextBlock();
-      const Block block = random.NextBlock();
+      const BlockBytes key = random.NextBlock();
+      const BlockBytes block = random.NextBlock();
       SCOPED_TRACE("key " + Hex(key) + ", block " + Hex(block) + ", slot " + std::to_string(slot));
       const FipsDes reference(key, arrangement.schedule);
-      engine->LoadKey(Chars(key), slot);
-      engine->EncryptBlock(Chars(block), slot);
+      engine->LoadKey(key.data(), slot);
+      engine->EncryptBlock(block.data(), slot);
       EXPECT_EQ(Hex(BlockAt(engine->cipherBytes)), Hex(reference.Encrypt(block)));
       engine->DecryptBlock(engine->cipherBytes, slot);
       EXPECT_EQ(Hex(BlockAt(engine->plainBytes)), Hex(block));
-      engine->DecryptBlock(Chars(block), slot);
+      engine->DecryptBlock(block.data(), slot);
       EXPECT_EQ(Hex(BlockAt(engine->plainBytes)), Hex(reference.Decrypt(block)));
 
       const std::string message = random.Text(trial);

@@ -105,19 +105,18 @@ TEST(TextFormsTest, AccessorsShowTheLastBlockResults) {
       {"48656C6C6F000000", "Hello"},
       {"80FFC3A1B2D4E5F6", "\x80\xFF\xC3\xA1\xB2\xD4\xE5\xF6"},
   };
-  const Block key = {0x13, 0x34, 0x57, 0x79, 0x9B, 0xBC, 0xDF, 0xF1};
+  const BlockBytes key = BlockOfHex("133457799BBCDFF1");
   auto engine = std::make_unique<CipherEngine>();
-  engine->LoadKey(Chars(key), 0);
+  engine->LoadKey(key.data(), 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hex);
-    Block block;
-    ASSERT_TRUE(ParseBlock(c.hex, block));
+    const BlockBytes block = BlockOfHex(c.hex);
     std::memset(engine->cipherBinaryText, 'x', sizeof engine->cipherBinaryText);
     std::memset(engine->cipherHexText, 'x', sizeof engine->cipherHexText);
     std::memset(engine->cipherText, 'x', sizeof engine->cipherText);
     std::memset(engine->plainText, 'x', sizeof engine->plainText);
 
-    engine->EncryptBlock(Chars(OpenSslDecrypt(key, block)), 0);
+    engine->EncryptBlock(OpenSslDecrypt(key, block).data(), 0);
     EXPECT_EQ(engine->CipherHex(), engine->cipherHexText);
     EXPECT_EQ(std::string(engine->cipherHexText, 17), Hex(block) + '\0');
     EXPECT_EQ(engine->CipherBinary(), engine->cipherBinaryText);
@@ -126,7 +125,7 @@ TEST(TextFormsTest, AccessorsShowTheLastBlockResults) {
     EXPECT_EQ(Hex(engine->cipherText, 9), Hex(block) + "00");
     EXPECT_STREQ(engine->cipherText, c.chars);
 
-    engine->DecryptBlock(Chars(OpenSslEncrypt(key, block)), 0);
+    engine->DecryptBlock(OpenSslEncrypt(key, block).data(), 0);
     EXPECT_EQ(engine->PlainChars(), engine->plainText);
     EXPECT_EQ(Hex(engine->plainText, 9), Hex(block) + "00");
     EXPECT_STREQ(engine->plainText, c.chars);

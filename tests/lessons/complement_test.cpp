@@ -15,31 +15,22 @@ namespace morrowgate {
 
 namespace {
 
-BlockBytes Bytes(const Block& block) {
-  BlockBytes bytes;
-  std::copy(block.begin(), block.end(), bytes.begin());
-  return bytes;
-}
-
-Block KitBlock(const BlockBytes& bytes) { return BlockAt(bytes.data()); }
-
 TEST(Complement, HoldsOnRandomKeysAndBlocksUnderEveryTable) {
   SeededRandom random;
   for (const ShiftSchedule& table : {kStandardShiftSchedule, kReversedShiftSchedule,
                                      kSwappedShiftSchedule, kReversedAndSwappedShiftSchedule}) {
     for (int sample = 0; sample < 50; ++sample) {
-      const Block key = random.NextBlock();
-      const Block block = random.NextBlock();
-      const ComplementRun run = RunComplement(Bytes(key), Bytes(block), table);
+      const BlockBytes key = random.NextBlock();
+      const BlockBytes block = random.NextBlock();
+      const ComplementRun run = RunComplement(key, block, table);
       const FipsDes des(key, table);
-      const Block complementedKey = KitBlock(Complemented(Bytes(key)));
+      const BlockBytes complementedKey = Complemented(key);
       const FipsDes complemented(complementedKey, table);
-      EXPECT_EQ(Hex(KitBlock(run.first.output)), Hex(des.Encrypt(block))) << random.Replay();
-      EXPECT_EQ(Hex(KitBlock(run.second.output)),
-                Hex(complemented.Encrypt(KitBlock(Complemented(Bytes(block))))))
+      EXPECT_EQ(Hex(run.first.output), Hex(des.Encrypt(block))) << random.Replay();
+      EXPECT_EQ(Hex(run.second.output), Hex(complemented.Encrypt(Complemented(block))))
           << random.Replay();
       EXPECT_TRUE(run.holds) << Hex(key) << ' ' << Hex(block) << ' ' << random.Replay();
-      EXPECT_EQ(Hex(KitBlock(run.difference)), "FFFFFFFFFFFFFFFF") << random.Replay();
+      EXPECT_EQ(Hex(run.difference), "FFFFFFFFFFFFFFFF") << random.Replay();
       EXPECT_TRUE(std::all_of(run.roundComplemented.begin(), run.roundComplemented.end(),
                               [](bool complemented) { return complemented; }));
     }

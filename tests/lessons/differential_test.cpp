@@ -31,24 +31,12 @@ namespace {
   if ((rounds) == 8) GTEST_SKIP() << "8 rounds: an unoptimised build"
 #endif
 
-std::uint64_t NumberOf(const Block& block) {
-  std::uint64_t value = 0;
-  for (const unsigned char byte : block) value = value << 8 | byte;
-  return value;
-}
-
-Block BlockOf(std::uint64_t value) {
-  Block block;
-  for (unsigned k = 0; k < 8; ++k) block[k] = static_cast<unsigned char>(value >> (56 - 8 * k));
-  return block;
-}
-
-KnownTexts Enciphered(unsigned rounds, const Block& key, const ShiftSchedule& table,
+KnownTexts Enciphered(unsigned rounds, const BlockBytes& key, const ShiftSchedule& table,
                       std::uint64_t seed) {
   const FipsDes des(key, table, static_cast<int>(rounds));
   KnownTexts texts;
   for (const std::uint64_t plain : DifferentialPlan(rounds, seed))
-    texts.push_back({plain, NumberOf(des.Encrypt(BlockOf(plain)))});
+    texts.push_back({plain, BlockAsNumber(des.Encrypt(NumberAsBlock(plain)))});
   return texts;
 }
 
@@ -70,7 +58,7 @@ TEST_P(Differential, FindsTheWholeKeyUnderEveryTable) {
   const std::size_t least = rounds == 8 ? 2 : 4;
   std::size_t found = 0;
   for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
-    const Block key = fixed.NextBlock();
+    const BlockBytes key = fixed.NextBlock();
     const std::uint64_t seed = fixed.NextBlock()[0];
     const KnownTexts texts = Enciphered(rounds, key, table.schedule, seed);
     EXPECT_EQ(texts.size(), DifferentialTextsNeeded(rounds));
@@ -82,7 +70,7 @@ TEST_P(Differential, FindsTheWholeKeyUnderEveryTable) {
       continue;
     }
     ++found;
-    EXPECT_EQ(*result.key, KeyWithOddParity(NumberOf(key))) << where;
+    EXPECT_EQ(*result.key, KeyWithOddParity(BlockAsNumber(key))) << where;
     for (const CharacteristicRun& run : result.runs) {
       EXPECT_GT(run.rightPairs, 0u) << where;
       EXPECT_LE(run.rightPairs, run.kept) << where;
@@ -98,9 +86,9 @@ TEST_P(Differential, LessonTextsAndCountersAloneAreTheAttacks) {
   const unsigned rounds = GetParam();
   SKIP_EIGHT_ROUNDS_UNOPTIMISED(rounds);
   for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
-    const Block key = random_.NextBlock();
+    const BlockBytes key = random_.NextBlock();
     const std::uint64_t seed = random_.NextBlock()[0];
-    const KnownTexts texts = ChosenLessonTexts(NumberOf(key), rounds, seed, table.schedule);
+    const KnownTexts texts = ChosenLessonTexts(BlockAsNumber(key), rounds, seed, table.schedule);
     const KnownTexts expected = Enciphered(rounds, key, table.schedule, seed);
     const std::string where =
         std::string(table.name) + ", key " + Hex(key) + "; " + random_.Replay();
@@ -140,7 +128,7 @@ TEST_P(Differential, TextsWithNoKeyBehindThemGiveNone) {
   SKIP_EIGHT_ROUNDS_UNOPTIMISED(rounds);
   KnownTexts texts;
   for (const std::uint64_t plain : DifferentialPlan(rounds, 1))
-    texts.push_back({plain, NumberOf(random_.NextBlock())});
+    texts.push_back({plain, BlockAsNumber(random_.NextBlock())});
   const DifferentialResult result = DifferentialAttack(rounds, texts, kStandardShiftSchedule);
   EXPECT_FALSE(result.key.has_value()) << random_.Replay();
   for (const DifferentialGuess& guess : result.guesses) EXPECT_FALSE(guess.found);

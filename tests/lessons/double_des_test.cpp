@@ -21,24 +21,12 @@ namespace morrowgate {
 
 namespace {
 
-Block BlockOfNumber(std::uint64_t value) {
-  Block block;
-  for (unsigned k = 0; k < 8; ++k) block[k] = static_cast<unsigned char>(value >> (56 - 8 * k));
-  return block;
-}
-
-std::uint64_t NumberOf(const Block& block) {
-  std::uint64_t value = 0;
-  for (const unsigned char byte : block) value = value << 8 | byte;
-  return value;
-}
-
-std::uint64_t Random64(SeededRandom& random) { return NumberOf(random.NextBlock()); }
+std::uint64_t Random64(SeededRandom& random) { return BlockAsNumber(random.NextBlock()); }
 
 std::uint64_t DoubleDes(std::uint64_t first, std::uint64_t second, std::uint64_t plain,
                         const ShiftSchedule& table) {
-  const Block middle = FipsDes(BlockOfNumber(first), table).Encrypt(BlockOfNumber(plain));
-  return NumberOf(FipsDes(BlockOfNumber(second), table).Encrypt(middle));
+  const BlockBytes middle = FipsDes(NumberAsBlock(first), table).Encrypt(NumberAsBlock(plain));
+  return BlockAsNumber(FipsDes(NumberAsBlock(second), table).Encrypt(middle));
 }
 
 CandidateKeys ListOf(const std::vector<std::uint64_t>& keys) {
@@ -131,8 +119,8 @@ TEST(DoubleDes, KeySearchFindsTheFirstKeyFromTheMiddleValue) {
   const std::uint64_t k1 = Random64(random) & ~std::uint64_t{0xFF}, k2 = Random64(random);
   const std::uint64_t plain = Random64(random);
   const KnownPair doubled{plain, DoubleDes(k1, k2, plain, kStandardShiftSchedule)};
-  const std::uint64_t middle =
-      NumberOf(FipsDes(BlockOfNumber(k1), kStandardShiftSchedule).Encrypt(BlockOfNumber(plain)));
+  const std::uint64_t middle = BlockAsNumber(
+      FipsDes(NumberAsBlock(k1), kStandardShiftSchedule).Encrypt(NumberAsBlock(plain)));
   const MeetResult met = MeetInTheMiddle(doubled, std::nullopt, ListOf(KeysAround(k1, 50, random)),
                                          ListOf({k2}), kStandardShiftSchedule);
   ASSERT_FALSE(met.found.empty()) << random.Replay();

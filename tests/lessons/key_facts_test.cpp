@@ -47,27 +47,12 @@ PublishedKeys Fips74Keys() {
   return keys;
 }
 
-Block BlockOfHex(const std::string& digits) {
-  Block block{};
-  EXPECT_TRUE(ParseBlock(digits, block)) << digits;
-  return block;
-}
-
-BlockBytes KeyOfHex(const std::string& digits) {
-  const Block block = BlockOfHex(digits);
-  BlockBytes bytes;
-  std::copy(block.begin(), block.end(), bytes.begin());
-  return bytes;
-}
-
-std::string HexOf(const BlockBytes& bytes) { return Hex(bytes.data(), bytes.size()); }
-
 // The published values themselves: under a weak key enciphering twice gives the block back, and
 // under a semi-weak key and then its partner too.
 TEST(KeyFactsTest, PublishedKeysUndoThemselvesUnderOpenSsl) {
   const PublishedKeys published = Fips74Keys();
   SeededRandom random;
-  const Block block = random.NextBlock();
+  const BlockBytes block = random.NextBlock();
   for (const std::string& key : published.weak) {
     EXPECT_EQ(OpenSslEncrypt(BlockOfHex(key), OpenSslEncrypt(BlockOfHex(key), block)), block)
         << key;
@@ -86,8 +71,8 @@ TEST(KeyFactsTest, ListUnderTheStandardTableHoldsExactlyThePublishedKeys) {
   for (const KeyFacts& facts : list) {
     EXPECT_LE(facts.distinctRoundKeys, 4u);
     EXPECT_EQ(facts.key, facts.oddParityKey);
-    if (facts.weak) weak.push_back(HexOf(facts.key));
-    if (facts.semiWeakPartner) partners[HexOf(facts.key)] = HexOf(*facts.semiWeakPartner);
+    if (facts.weak) weak.push_back(Hex(facts.key));
+    if (facts.semiWeakPartner) partners[Hex(facts.key)] = Hex(*facts.semiWeakPartner);
     EXPECT_EQ(facts.weak, facts.distinctRoundKeys == 1);
   }
   std::sort(weak.begin(), weak.end());
@@ -101,10 +86,10 @@ TEST(KeyFactsTest, ListUnderTheStandardTableHoldsExactlyThePublishedKeys) {
 
 TEST(KeyFactsTest, OneKeyOfTheWorkedExample) {
   // Key 133457799BBCDFF1 has odd parity in every byte, C0 D0 F0CCAAF 556678F and 16 round keys.
-  const KeyFacts facts = FactsOf(KeyOfHex("133457799BBCDFF1"), kStandardShiftSchedule);
+  const KeyFacts facts = FactsOf(BlockOfHex("133457799BBCDFF1"), kStandardShiftSchedule);
   for (const bool ok : facts.parityOk) EXPECT_TRUE(ok);
   EXPECT_EQ(BitsHex(facts.effective.data(), 56), "F0CCAAF556678F");
-  EXPECT_EQ(HexOf(facts.oddParityKey), "133457799BBCDFF1");
+  EXPECT_EQ(Hex(facts.oddParityKey), "133457799BBCDFF1");
   EXPECT_EQ(BitsHex(facts.roundKeys[0].data(), 48), "1B02EFFC7072");
   EXPECT_EQ(BitsHex(facts.roundKeys[15].data(), 48), "CB3D8B0E17F5");
   EXPECT_EQ(facts.distinctRoundKeys, 16u);
@@ -114,12 +99,12 @@ TEST(KeyFactsTest, OneKeyOfTheWorkedExample) {
 
 TEST(KeyFactsTest, ParityByteByByteAndTheOddParityForm) {
   // 00 has no one bit, 01 one, 03 two, 07 three, FE seven, FF eight.
-  const KeyFacts facts = FactsOf(KeyOfHex("000103070EFEFF80"), kStandardShiftSchedule);
+  const KeyFacts facts = FactsOf(BlockOfHex("000103070EFEFF80"), kStandardShiftSchedule);
   const std::array<bool, 8> expected = {false, true, false, true, true, true, false, true};
   EXPECT_EQ(facts.parityOk, expected);
   // The same 56 bits with each least significant bit set for odd parity.
-  EXPECT_EQ(HexOf(facts.oddParityKey), "010102070EFEFE80");
-  EXPECT_EQ(HexOf(FactsOf(KeyOfHex("0000000000000000"), kStandardShiftSchedule).oddParityKey),
+  EXPECT_EQ(Hex(facts.oddParityKey), "010102070EFEFE80");
+  EXPECT_EQ(Hex(FactsOf(BlockOfHex("0000000000000000"), kStandardShiftSchedule).oddParityKey),
             "0101010101010101");
 }
 
@@ -128,7 +113,7 @@ TEST(KeyFactsTest, ParityByteByByteAndTheOddParityForm) {
 TEST(KeyFactsTest, PublishedPairsUnderTheChangedTables) {
   const PublishedKeys published = Fips74Keys();
   SeededRandom random;
-  const Block block = random.NextBlock();
+  const BlockBytes block = random.NextBlock();
   struct Case {
     ShiftSchedule table;
     bool pairsHold;
@@ -136,20 +121,20 @@ TEST(KeyFactsTest, PublishedPairsUnderTheChangedTables) {
   for (const Case& c : {Case{kReversedShiftSchedule, false}, Case{kSwappedShiftSchedule, true},
                         Case{kReversedAndSwappedShiftSchedule, false}}) {
     for (const auto& [key, partner] : published.partners) {
-      const Block once = FipsDes(BlockOfHex(key), c.table).Encrypt(block);
+      const BlockBytes once = FipsDes(BlockOfHex(key), c.table).Encrypt(block);
       const bool undone = FipsDes(BlockOfHex(partner), c.table).Encrypt(once) == block;
       EXPECT_EQ(undone, c.pairsHold) << key;
-      const KeyFacts facts = FactsOf(KeyOfHex(key), c.table);
+      const KeyFacts facts = FactsOf(BlockOfHex(key), c.table);
       EXPECT_EQ(facts.distinctRoundKeys, 2u) << key;
       EXPECT_EQ(facts.semiWeakPartner.has_value(), c.pairsHold) << key;
       if (facts.semiWeakPartner) {
-        EXPECT_EQ(HexOf(*facts.semiWeakPartner), partner);
+        EXPECT_EQ(Hex(*facts.semiWeakPartner), partner);
       }
     }
     for (const std::string& key : published.weak) {
-      const Block once = FipsDes(BlockOfHex(key), c.table).Encrypt(block);
+      const BlockBytes once = FipsDes(BlockOfHex(key), c.table).Encrypt(block);
       EXPECT_EQ(FipsDes(BlockOfHex(key), c.table).Encrypt(once), block) << key;
-      EXPECT_TRUE(FactsOf(KeyOfHex(key), c.table).weak) << key;
+      EXPECT_TRUE(FactsOf(BlockOfHex(key), c.table).weak) << key;
     }
   }
 }

@@ -21,19 +21,13 @@ namespace morrowgate {
 
 namespace {
 
-std::uint64_t NumberOf(const Block& block) {
-  std::uint64_t value = 0;
-  for (const unsigned char byte : block) value = value << 8 | byte;
-  return value;
-}
-
-KnownTexts RandomTexts(unsigned rounds, const Block& key, const ShiftSchedule& table,
+KnownTexts RandomTexts(unsigned rounds, const BlockBytes& key, const ShiftSchedule& table,
                        std::size_t count, SeededRandom& random) {
   const FipsDes des(key, table, static_cast<int>(rounds));
   KnownTexts texts;
   for (std::size_t i = 0; i < count; ++i) {
-    const Block plain = random.NextBlock();
-    texts.push_back({NumberOf(plain), NumberOf(des.Encrypt(plain))});
+    const BlockBytes plain = random.NextBlock();
+    texts.push_back({BlockAsNumber(plain), BlockAsNumber(des.Encrypt(plain))});
   }
   return texts;
 }
@@ -43,14 +37,14 @@ TEST(Linear, FindsTheWholeKeyOnThreeToFiveRoundsUnderEveryTable) {
   SeededRandom random(kFixedDraw);
   for (const unsigned rounds : {3u, 4u, 5u}) {
     for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
-      const Block key = random.NextBlock();
+      const BlockBytes key = random.NextBlock();
       const KnownTexts texts =
           RandomTexts(rounds, key, table.schedule, LinearTextsNeeded(rounds), random);
       const LinearResult result = LinearAttack(rounds, texts, table.schedule);
       const std::string where =
           std::to_string(rounds) + " rounds, " + table.name + ", key " + Hex(key);
       ASSERT_TRUE(result.key.has_value()) << where;
-      EXPECT_EQ(*result.key, KeyWithOddParity(NumberOf(key))) << where;
+      EXPECT_EQ(*result.key, KeyWithOddParity(BlockAsNumber(key))) << where;
     }
   }
 }
@@ -93,14 +87,14 @@ TEST(Linear, FindsTheWholeKeyOnEightRoundsFromTwoToTheTwentyOneTexts) {
   GTEST_SKIP() << "8 rounds: an unoptimised build";
 #endif
   SeededRandom random(kFixedDraw);
-  const Block key = random.NextBlock();
+  const BlockBytes key = random.NextBlock();
   for (unsigned attempt = 0; attempt < 2; ++attempt) {
     const KnownTexts texts =
         RandomTexts(8, key, kSwappedShiftSchedule, LinearTextsNeeded(8), random);
     ASSERT_EQ(texts.size(), std::size_t{1} << 21);
     const LinearResult result = LinearAttack(8, texts, kSwappedShiftSchedule);
     if (!result.key) continue;
-    EXPECT_EQ(*result.key, KeyWithOddParity(NumberOf(key))) << Hex(key);
+    EXPECT_EQ(*result.key, KeyWithOddParity(BlockAsNumber(key))) << Hex(key);
     return;
   }
   ADD_FAILURE() << "no key from two sets of texts, key " << Hex(key);
@@ -110,7 +104,7 @@ TEST(Linear, TextsWithNoKeyBehindThemGiveNone) {
   SeededRandom random;
   KnownTexts texts;
   for (std::size_t i = 0; i < LinearTextsNeeded(4); ++i)
-    texts.push_back({NumberOf(random.NextBlock()), NumberOf(random.NextBlock())});
+    texts.push_back({BlockAsNumber(random.NextBlock()), BlockAsNumber(random.NextBlock())});
   const LinearResult result = LinearAttack(4, texts, kStandardShiftSchedule);
   EXPECT_FALSE(result.key.has_value()) << random.Replay();
   for (const LinearGuess& guess : result.guesses) EXPECT_FALSE(guess.found);

@@ -39,18 +39,6 @@ std::map<std::string, std::string> WorkedExample() {
   return values;
 }
 
-BlockBytes BlockBytesOf(const Block& block) {
-  BlockBytes bytes;
-  std::copy(block.begin(), block.end(), bytes.begin());
-  return bytes;
-}
-
-BlockBytes BlockBytesOfHex(const std::string& digits) {
-  Block block{};
-  EXPECT_TRUE(ParseBlock(digits, block)) << digits;
-  return BlockBytesOf(block);
-}
-
 template <typename Bits>
 std::string HexOf(const Bits& bits) {
   return BitsHex(bits.data(), static_cast<unsigned>(bits.size()));
@@ -59,9 +47,8 @@ std::string HexOf(const Bits& bits) {
 TEST(TraceTest, EveryValueOfThePublishedWorkedExample) {
   std::map<std::string, std::string> example = WorkedExample();
   ASSERT_EQ(example.size(), 74u) << "fields in des_worked_example.txt";
-  const BlockTrace trace =
-      TraceBlock(BlockBytesOfHex(example["KEY"]), BlockBytesOfHex(example["PLAIN"]), false,
-                 kStandardShiftSchedule);
+  const BlockTrace trace = TraceBlock(BlockOfHex(example["KEY"]), BlockOfHex(example["PLAIN"]),
+                                      false, kStandardShiftSchedule);
   EXPECT_EQ(BitsHex(trace.pc1.data(), 28), example["C0"]);
   EXPECT_EQ(BitsHex(trace.pc1.data() + 28, 28), example["D0"]);
   for (unsigned i = 1; i <= 16; ++i) {
@@ -91,8 +78,7 @@ TEST(TraceTest, EveryValueOfThePublishedWorkedExample) {
 TEST(TraceTest, SBoxLookupsAgreeWithTheTables) {
   SeededRandom random;
   const BlockTrace trace =
-      TraceBlock(BlockBytesOf(random.NextBlock()), BlockBytesOf(random.NextBlock()), false,
-                 kStandardShiftSchedule);
+      TraceBlock(random.NextBlock(), random.NextBlock(), false, kStandardShiftSchedule);
   for (const RoundTrace& round : trace.rounds) {
     for (unsigned box = 0; box < 8; ++box) {
       const SBoxLookup lookup = LookupOf(round, box);
@@ -103,7 +89,7 @@ TEST(TraceTest, SBoxLookupsAgreeWithTheTables) {
 
 // The bits of IP applied to a block: the preoutput R16 L16 that an encipherment ended with, since
 // IP undoes the final permutation.
-std::string InitialPermutationOf(const Block& block) {
+std::string InitialPermutationOf(const BlockBytes& block) {
   char bits[64], permuted[64];
   CipherEngine::SpreadBits(reinterpret_cast<const char*>(block.data()), bits, 64);
   CipherEngine::InitialPermute(bits, permuted);
@@ -118,15 +104,14 @@ TEST(TraceTest, RandomBlocksUnderEveryTableAgreeWithEngineAndReferences) {
     SCOPED_TRACE(std::string(table.name) + " table, " + random.Replay());
     SetShiftSchedule(table.schedule);
     for (int sample = 0; sample < 300; ++sample) {
-      const Block key = random.NextBlock();
-      const Block block = random.NextBlock();
-      const BlockTrace trace =
-          TraceBlock(BlockBytesOf(key), BlockBytesOf(block), false, table.schedule);
+      const BlockBytes key = random.NextBlock();
+      const BlockBytes block = random.NextBlock();
+      const BlockTrace trace = TraceBlock(key, block, false, table.schedule);
       ASSERT_EQ(trace.rotations, table.schedule);
-      theEngine.LoadKey(Chars(key), 0);
-      theEngine.EncryptBlock(Chars(block), 0);
+      theEngine.LoadKey(key.data(), 0);
+      theEngine.EncryptBlock(block.data(), 0);
       ASSERT_EQ(Hex(trace.output.data(), 8), Hex(theEngine.cipherBytes, 8)) << Hex(key);
-      const Block reference = FipsDes(key, table.schedule).Encrypt(block);
+      const BlockBytes reference = FipsDes(key, table.schedule).Encrypt(block);
       ASSERT_EQ(Hex(trace.output.data(), 8), Hex(reference.data(), 8)) << Hex(key);
       // L16 and R16, from the reference's ciphertext.
       ASSERT_EQ(BitString(trace.rounds[15].r.data(), 32) + BitString(trace.rounds[15].l.data(), 32),
@@ -154,8 +139,8 @@ TEST(TraceTest, DecryptTraceEndsWhereTheEncryptTraceBegan) {
   for (const NamedShiftSchedule& table : kNamedShiftSchedules) {
     SCOPED_TRACE(std::string(table.name) + " table, " + random.Replay());
     for (int sample = 0; sample < 50; ++sample) {
-      const BlockBytes key = BlockBytesOf(random.NextBlock());
-      const BlockBytes block = BlockBytesOf(random.NextBlock());
+      const BlockBytes key = random.NextBlock();
+      const BlockBytes block = random.NextBlock();
       const BlockTrace forward = TraceBlock(key, block, false, table.schedule);
       const BlockTrace backward = TraceBlock(key, forward.output, true, table.schedule);
       ASSERT_EQ(Hex(backward.output.data(), 8), Hex(block.data(), 8));

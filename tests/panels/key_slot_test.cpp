@@ -32,10 +32,10 @@ std::string SampleText(Panel panel) {
 // key.
 std::string DecryptIn(Panel panel, const std::string& key) {
   if (panel == Panel::Standard) {
-    const Block cipher = OpenSslEncrypt(Block8(key), Block8(SampleText(panel)));
+    const BlockBytes cipher = OpenSslEncrypt(BlockOf(key), BlockOf(SampleText(panel)));
     return StandardDecrypt(Hex(cipher).c_str(), CipherForm::Hex);
   }
-  const std::string cipher = OpenSslEncryptMessage(Block8(key), SampleText(panel));
+  const std::string cipher = OpenSslEncryptMessage(BlockOf(key), SampleText(panel));
   return TailDecrypt(BlockHex(cipher).c_str(), true);
 }
 

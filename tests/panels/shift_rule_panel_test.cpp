@@ -70,19 +70,19 @@ TEST_F(ShiftRulePanelTest, RuleActsOnTheNextEncryptOnly) {
     SCOPED_TRACE(rule.reverseChecked ? "reverse" : "swap halves");
     SetShiftSchedule(kStandardShiftSchedule);
     const std::string before = StandardEncrypt(key.c_str(), plain.c_str(), CipherForm::Hex);
-    ASSERT_EQ(before, Hex(OpenSslEncrypt(Block8(key), Block8(plain))));
+    ASSERT_EQ(before, Hex(OpenSslEncrypt(BlockOf(key), BlockOf(plain))));
     ApplyShiftRule(rule.reverseChecked, rule.swapChecked);
     // The round keys in slot 0 were made before the rule and still decipher.
     EXPECT_EQ(StandardDecrypt(before.c_str(), CipherForm::Hex), plain);
 
     const std::string after = StandardEncrypt(key.c_str(), plain.c_str(), CipherForm::Hex);
     EXPECT_NE(after, before);
-    const FipsDes reference(Block8(key), schedule);
-    EXPECT_EQ(after, Hex(reference.Encrypt(Block8(plain))));
+    const FipsDes reference(BlockOf(key), schedule);
+    EXPECT_EQ(after, Hex(reference.Encrypt(BlockOf(plain))));
     EXPECT_EQ(StandardDecrypt(after.c_str(), CipherForm::Hex), plain);
 
     const std::string tailAfter = TailEncrypt(key.c_str(), message.c_str(), true);
-    EXPECT_NE(tailAfter, BlockHex(OpenSslEncryptMessage(Block8(key), message)));
+    EXPECT_NE(tailAfter, BlockHex(OpenSslEncryptMessage(BlockOf(key), message)));
     EXPECT_EQ(tailAfter, BlockHex(TailModeEncrypt(reference, message)));
     EXPECT_EQ(TailDecrypt(tailAfter.c_str(), true), message);
   }
@@ -99,7 +99,7 @@ TEST_F(ShiftRulePanelTest, KeysOfEqualBitsAreUnchangedByEveryArrangement) {
     const ShiftSchedule schedule = CurrentShiftSchedule();
     for (const std::string& key : keys) {
       EXPECT_EQ(StandardEncrypt(key.c_str(), plain.c_str(), CipherForm::Hex),
-                Hex(OpenSslEncrypt(Block8(key), Block8(plain))))
+                Hex(OpenSslEncrypt(BlockOf(key), BlockOf(plain))))
           << "key " << Hex(key) << ", schedule " << Hex(schedule.data(), schedule.size());
     }
   }

@@ -19,7 +19,7 @@ using StandardPanelTest = PanelTest;
 
 // A block can be typed into a box when the zero padding of its text gives it back: no zero byte
 // stands before a non-zero one.
-bool Typable(const Block& block) { return Block8(TextOf(block)) == block; }
+bool Typable(const BlockBytes& block) { return BlockOf(TextOf(block)) == block; }
 
 TEST_F(StandardPanelTest, PublishedVectorsInHexadecimalForm) {
   unsigned typedPlaintexts = 0;
@@ -63,9 +63,9 @@ const TextCase kTextCases[] = {
 TEST_F(StandardPanelTest, EachFormAgreesWithOpenSsl) {
   for (const TextCase& c : kTextCases) {
     SCOPED_TRACE(c.name);
-    const Block key = Block8(c.key);
-    const Block cipher = OpenSslEncrypt(key, Block8(c.plain));
-    const std::string plainShown = TextOf(Block8(c.plain));
+    const BlockBytes key = BlockOf(c.key);
+    const BlockBytes cipher = OpenSslEncrypt(key, BlockOf(c.plain));
+    const std::string plainShown = TextOf(BlockOf(c.plain));
 
     EXPECT_EQ(StandardEncrypt(c.key.c_str(), c.plain.c_str(), CipherForm::Hex), Hex(cipher));
     EXPECT_EQ(StandardDecrypt(Hex(cipher).c_str(), CipherForm::Hex), plainShown);
@@ -77,14 +77,14 @@ TEST_F(StandardPanelTest, EachFormAgreesWithOpenSsl) {
     const std::string cipherShown = TextOf(cipher);
     EXPECT_EQ(StandardEncrypt(c.key.c_str(), c.plain.c_str(), CipherForm::Chars), cipherShown);
     EXPECT_EQ(StandardDecrypt(cipherShown.c_str(), CipherForm::Chars),
-              TextOf(OpenSslDecrypt(key, Block8(cipherShown))));
+              TextOf(OpenSslDecrypt(key, BlockOf(cipherShown))));
   }
 }
 
 // The key of the FIPS PUB 81 ECB example, and its first ciphertext block, which deciphers to
 // "Now is t".
 const std::string kFips81Key = "\x01\x23\x45\x67\x89\xAB\xCD\xEF";
-const Block kFips81Cipher = {0x3F, 0xA4, 0x0E, 0x8A, 0x98, 0x4D, 0x48, 0x15};
+const BlockBytes kFips81Cipher = BlockOfHex("3FA40E8A984D4815");
 
 struct BoxCase {
   const char* name;
@@ -94,10 +94,9 @@ struct BoxCase {
 
 void ExpectDecryptsAs(const BoxCase& c, CipherForm form) {
   SCOPED_TRACE(c.name);
-  Block block;
-  ASSERT_TRUE(ParseBlock(c.blockHex, block));
+  const BlockBytes block = BlockOfHex(c.blockHex);
   EXPECT_EQ(StandardDecrypt(c.boxText.c_str(), form),
-            TextOf(OpenSslDecrypt(Block8(kFips81Key), block)));
+            TextOf(OpenSslDecrypt(BlockOf(kFips81Key), block)));
 }
 
 TEST_F(StandardPanelTest, ReadsHexadecimalBox) {
@@ -134,7 +133,7 @@ std::string PlaintextWithCipherZeroAt(const std::string& key, std::size_t zeroAt
   SeededRandom random;
   for (int attempt = 0; attempt < 100000; ++attempt) {
     const std::string plain = random.Text(8);
-    if (TextOf(OpenSslEncrypt(Block8(key), Block8(plain))).size() == zeroAt) return plain;
+    if (TextOf(OpenSslEncrypt(BlockOf(key), BlockOf(plain))).size() == zeroAt) return plain;
   }
   ADD_FAILURE() << "no ciphertext with its first zero byte at " << zeroAt;
   return "";
@@ -145,39 +144,37 @@ TEST_F(StandardPanelTest, CharacterFormEndsAtZeroByteOfCiphertext) {
   for (std::size_t zeroAt : {0u, 3u, 7u}) {
     SCOPED_TRACE("first zero byte at " + std::to_string(zeroAt));
     const std::string plain = PlaintextWithCipherZeroAt(key, zeroAt);
-    const Block cipher = OpenSslEncrypt(Block8(key), Block8(plain));
+    const BlockBytes cipher = OpenSslEncrypt(BlockOf(key), BlockOf(plain));
     const std::string shown = StandardEncrypt(key.c_str(), plain.c_str(), CipherForm::Chars);
     EXPECT_EQ(shown, BytesOf(cipher).substr(0, zeroAt));
     // Read back, the bytes from the zero byte on are zeros, so the plaintext comes back only
     // when all of them were.
     const std::string deciphered = StandardDecrypt(shown.c_str(), CipherForm::Chars);
-    EXPECT_EQ(deciphered, TextOf(OpenSslDecrypt(Block8(key), Block8(shown))));
-    EXPECT_EQ(deciphered == plain, Block8(shown) == cipher);
+    EXPECT_EQ(deciphered, TextOf(OpenSslDecrypt(BlockOf(key), BlockOf(shown))));
+    EXPECT_EQ(deciphered == plain, BlockOf(shown) == cipher);
     EXPECT_EQ(StandardDecrypt(Hex(cipher).c_str(), CipherForm::Hex), plain);
   }
 }
 
 // What a box holding digits of another form is read as, computed here from the box text.
-Block HexBlockOf(const std::string& box) {
-  Block block{};
-  EXPECT_TRUE(ParseBlock((box.substr(0, 16) + std::string(16, '0')).substr(0, 16), block)) << box;
-  return block;
+BlockBytes HexBlockOf(const std::string& box) {
+  return BlockOfHex((box.substr(0, 16) + std::string(16, '0')).substr(0, 16));
 }
-Block BinaryBlockOf(const std::string& box) {
-  Block block{};
+BlockBytes BinaryBlockOf(const std::string& box) {
+  BlockBytes block{};
   for (std::size_t i = 0; i < 64 && i < box.size(); ++i) {
     const int bit = (static_cast<unsigned char>(box[i]) - '0') & 1;
-    block[i / 8] = static_cast<unsigned char>(block[i / 8] | bit << (7 - i % 8));
+    block[i / 8] = static_cast<char>(block[i / 8] | bit << (7 - i % 8));
   }
   return block;
 }
-Block CharBlockOf(const std::string& box) { return Block8(box); }
+BlockBytes CharBlockOf(const std::string& box) { return BlockOf(box); }
 
 TEST_F(StandardPanelTest, FormIsReadWhenDecryptIsPressed) {
   struct FormChange {
     CipherForm written;
     CipherForm read;
-    Block (*blockOf)(const std::string& box);
+    BlockBytes (*blockOf)(const std::string& box);
   };
   const FormChange changes[] = {
       {CipherForm::Hex, CipherForm::Binary, BinaryBlockOf},
@@ -191,7 +188,7 @@ TEST_F(StandardPanelTest, FormIsReadWhenDecryptIsPressed) {
                  ", read in form " + std::to_string(static_cast<int>(change.read)));
     const std::string box = StandardEncrypt(key.c_str(), "plaintxt", change.written);
     EXPECT_EQ(StandardDecrypt(box.c_str(), change.read),
-              TextOf(OpenSslDecrypt(Block8(key), change.blockOf(box))));
+              TextOf(OpenSslDecrypt(BlockOf(key), change.blockOf(box))));
   }
 }
 

@@ -28,7 +28,7 @@ template <typename Accept>
 Sample FindSample(SeededRandom& random, std::size_t length, Accept accept) {
   for (int attempt = 0; attempt < 100000; ++attempt) {
     Sample sample{random.Text(8), random.Text(length), ""};
-    sample.cipher = OpenSslEncryptMessage(Block8(sample.key), sample.plain);
+    sample.cipher = OpenSslEncryptMessage(BlockOf(sample.key), sample.plain);
     if (accept(sample.cipher)) return sample;
   }
   ADD_FAILURE() << "no sample of " << length << " bytes found";
@@ -45,16 +45,16 @@ Sample ZeroFreeSample(SeededRandom& random, std::size_t length) {
   Sample s;
   do {  // until the ciphertext of the empty plaintext, one zero block, is free of zero bytes too
     s.key = random.Text(8);
-  } while (!ZeroFree(OpenSslEncryptMessage(Block8(s.key), "")));
+  } while (!ZeroFree(OpenSslEncryptMessage(BlockOf(s.key), "")));
   while (s.plain.size() < length) {
     const std::size_t piece = std::min<std::size_t>(8, length - s.plain.size());
     std::string longer;
     do {
       longer = s.plain + random.Text(piece);
-    } while (!ZeroFree(OpenSslEncryptMessage(Block8(s.key), longer)));
+    } while (!ZeroFree(OpenSslEncryptMessage(BlockOf(s.key), longer)));
     s.plain = longer;
   }
-  s.cipher = OpenSslEncryptMessage(Block8(s.key), s.plain);
+  s.cipher = OpenSslEncryptMessage(BlockOf(s.key), s.plain);
   return s;
 }
 
@@ -98,7 +98,7 @@ TEST_F(TailPanelTest, ZeroBytesInsideEndTheCharacterFormOnly) {
     const std::string chars = TailEncrypt(s.key.c_str(), s.plain.c_str(), false);
     EXPECT_EQ(chars, shown);
     EXPECT_EQ(TailDecrypt(chars.c_str(), false),
-              TextOf(OpenSslDecryptMessage(Block8(s.key), shown)));
+              TextOf(OpenSslDecryptMessage(BlockOf(s.key), shown)));
     // The hexadecimal form shows every byte and deciphers the whole plaintext again.
     const std::string hex = TailEncrypt(s.key.c_str(), s.plain.c_str(), true);
     EXPECT_EQ(hex, BlockHex(s.cipher));
@@ -132,7 +132,7 @@ TEST_F(TailPanelTest, TrailingZeroBytesOfTheCiphertextAreDropped) {
     const std::string hex = TailEncrypt(s.key.c_str(), s.plain.c_str(), true);
     EXPECT_EQ(hex, BlockHex(s.cipher));
     const std::string dropped = s.cipher.substr(0, s.cipher.find_last_not_of('\0') + 1);
-    const std::string deciphered = TextOf(OpenSslDecryptMessage(Block8(s.key), dropped));
+    const std::string deciphered = TextOf(OpenSslDecryptMessage(BlockOf(s.key), dropped));
     EXPECT_EQ(TailDecrypt(hex.c_str(), true), deciphered);
     EXPECT_EQ(deciphered == s.plain, length < 8);
   }
@@ -190,7 +190,7 @@ TEST_F(TailPanelTest, DecryptOfShortBoxes) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TailDecrypt(c.boxText.c_str(), c.hexForm),
-              TextOf(OpenSslDecryptMessage(Block8(key), c.cipher)))
+              TextOf(OpenSslDecryptMessage(BlockOf(key), c.cipher)))
         << c.name;
   }
 }

@@ -9,8 +9,8 @@ namespace morrowgate {
 class BlockCipher {
  public:
   virtual ~BlockCipher() = default;
-  virtual Block Encrypt(const Block& plain) const = 0;
-  virtual Block Decrypt(const Block& cipher) const = 0;
+  virtual BlockBytes Encrypt(const BlockBytes& plain) const = 0;
+  virtual BlockBytes Decrypt(const BlockBytes& cipher) const = 0;
 };
 
 }  // namespace morrowgate

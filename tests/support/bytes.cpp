@@ -1,58 +1,26 @@
 #include "tests/support/bytes.h"
 
-#include <algorithm>
+#include <stdexcept>
+
+#include "blocks/hex_digits.h"
 
 namespace morrowgate {
 
-Block Block8(std::string_view text) {
-  Block block{};
-  std::copy_n(text.begin(), std::min(text.size(), block.size()), block.begin());
-  return block;
-}
+BlockBytes BlockAt(const char* bytes) { return BlockOf(std::string(bytes, kBlockBytes)); }
 
-Block BlockAt(const char* bytes) { return Block8(std::string_view(bytes, Block().size())); }
+BlockBytes BlockOfHex(std::string_view digits) {
+  const HexReading reading = ReadHexBlock(digits);
+  if (reading.fault != HexReading::Fault::kNone) {
+    throw std::invalid_argument("not a block in hexadecimal digits: '" + std::string(digits) + "'");
+  }
+  return BlockOf(reading.bytes);
+}
 
 std::string Hex(const void* bytes, std::size_t count) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (std::size_t i = 0; i < count; ++i) {
-    const unsigned value = static_cast<const unsigned char*>(bytes)[i];
-    text += kDigits[value >> 4];
-    text += kDigits[value & 15];
-  }
-  return text;
+  return Hex(std::string(static_cast<const char*>(bytes), count));
 }
 
-std::string Hex(std::string_view bytes) { return Hex(bytes.data(), bytes.size()); }
-
-std::string Hex(const Block& block) { return Hex(block.data(), block.size()); }
-
-bool ParseBlock(std::string_view digits, Block& block) {
-  if (digits.size() != 2 * block.size()) return false;
-  auto value = [](char digit) {
-    if (digit >= '0' && digit <= '9') return digit - '0';
-    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
-    return -1;
-  };
-  for (std::size_t i = 0; i < block.size(); ++i) {
-    const int high = value(digits[2 * i]);
-    const int low = value(digits[2 * i + 1]);
-    if (high < 0 || low < 0) return false;
-    block[i] = static_cast<unsigned char>(high << 4 | low);
-  }
-  return true;
-}
-
-std::string Binary(std::string_view bytes) {
-  std::string text;
-  for (unsigned char byte : bytes) {
-    for (int bit = 7; bit >= 0; --bit) text += static_cast<char>('0' + (byte >> bit & 1));
-  }
-  return text;
-}
-
-std::string Binary(const Block& block) { return Binary(BytesOf(block)); }
+std::string Binary(const BlockBytes& block) { return Binary(BytesOf(block)); }
 
 std::string BitText(const char* bits, unsigned count) {
   std::string text;
@@ -63,7 +31,7 @@ std::string BitText(const char* bits, unsigned count) {
 std::string TextOf(std::string_view bytes) {
   return std::string(bytes.substr(0, bytes.find('\0')));
 }
-std::string TextOf(const Block& block) { return TextOf(BytesOf(block)); }
+std::string TextOf(const BlockBytes& block) { return TextOf(BytesOf(block)); }
 
 std::string BlockHex(std::string_view bytes) {
   std::string blocks(bytes);

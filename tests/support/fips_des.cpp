@@ -106,24 +106,9 @@ std::uint32_t RotateLeft28(std::uint32_t half, int count) {
   return ((half << count) | (half >> (28 - count))) & 0x0FFFFFFF;
 }
 
-// The block's bytes as one number, the first byte most significant, and back.
-std::uint64_t NumberOf(const Block& block) {
-  std::uint64_t number = 0;
-  for (unsigned char byte : block) number = (number << 8) | byte;
-  return number;
-}
-
-Block BlockOf(std::uint64_t number) {
-  Block block;
-  for (std::size_t i = block.size(); i-- > 0; number >>= 8) {
-    block[i] = static_cast<unsigned char>(number & 0xFF);
-  }
-  return block;
-}
-
 // The key schedule: C0, D0 from PC-1, then C_i, D_i rotated and K_i chosen from them by PC-2.
-void ScheduleKeys(const Block& key, const ShiftSchedule& shifts, FipsDesSteps& steps) {
-  std::uint64_t permuted = Permute(NumberOf(key), 64, kPermutedChoice1);
+void ScheduleKeys(const BlockBytes& key, const ShiftSchedule& shifts, FipsDesSteps& steps) {
+  std::uint64_t permuted = Permute(BlockAsNumber(key), 64, kPermutedChoice1);
   steps.c[0] = static_cast<std::uint32_t>(permuted >> 28);
   steps.d[0] = static_cast<std::uint32_t>(permuted & 0x0FFFFFFF);
   for (int round = 0; round < 16; ++round) {
@@ -158,12 +143,12 @@ std::string HexDigits(std::uint64_t value, int digits) {
 
 }  // namespace
 
-FipsDesSteps TraceFipsDes(const Block& key, const Block& input, const ShiftSchedule& shifts,
-                          bool decrypt) {
+FipsDesSteps TraceFipsDes(const BlockBytes& key, const BlockBytes& input,
+                          const ShiftSchedule& shifts, bool decrypt) {
   FipsDesSteps steps{};
   ScheduleKeys(key, shifts, steps);
   if (decrypt) std::reverse(steps.roundKey.begin(), steps.roundKey.end());
-  RunRounds(NumberOf(input), 16, steps);
+  RunRounds(BlockAsNumber(input), 16, steps);
   return steps;
 }
 
@@ -189,7 +174,7 @@ std::vector<std::pair<std::string, std::string>> NamedSteps(const FipsDesSteps& 
   return named;
 }
 
-FipsDes::FipsDes(const Block& key, const ShiftSchedule& shifts, int rounds)
+FipsDes::FipsDes(const BlockBytes& key, const ShiftSchedule& shifts, int rounds)
     : roundKeys_{}, rounds_(rounds) {
   FipsDesSteps steps{};
   ScheduleKeys(key, shifts, steps);
@@ -204,7 +189,11 @@ std::uint64_t FipsDes::Crypt(std::uint64_t input, bool decrypt) const {
   return steps.output;
 }
 
-Block FipsDes::Encrypt(const Block& plain) const { return BlockOf(Crypt(NumberOf(plain), false)); }
-Block FipsDes::Decrypt(const Block& cipher) const { return BlockOf(Crypt(NumberOf(cipher), true)); }
+BlockBytes FipsDes::Encrypt(const BlockBytes& plain) const {
+  return NumberAsBlock(Crypt(BlockAsNumber(plain), false));
+}
+BlockBytes FipsDes::Decrypt(const BlockBytes& cipher) const {
+  return NumberAsBlock(Crypt(BlockAsNumber(cipher), true));
+}
 
 }  // namespace morrowgate

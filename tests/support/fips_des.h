@@ -26,8 +26,8 @@ struct FipsDesSteps {
 };
 
 // Deciphering takes the round keys K16 ... K1; roundKey holds them in the order they were used.
-FipsDesSteps TraceFipsDes(const Block& key, const Block& input, const ShiftSchedule& shifts,
-                          bool decrypt);
+FipsDesSteps TraceFipsDes(const BlockBytes& key, const BlockBytes& input,
+                          const ShiftSchedule& shifts, bool decrypt);
 
 // The steps as NAME VALUE pairs, named and written as tests/data/des_worked_example.txt writes them
 // (uppercase hexadecimal digits, most significant first): C0 ... C16, D0 ... D16, K1 ... K16, IP,
@@ -39,10 +39,10 @@ class FipsDes : public BlockCipher {
   // Every key is taken, weak keys and wrong parity included; the parity bits play no part. With
   // fewer than 16 rounds, DES reduced to rounds 1 to `rounds` (the first round keys of the
   // schedule), the halves exchanged after the last as after the 16th.
-  explicit FipsDes(const Block& key, const ShiftSchedule& shifts = kStandardShiftSchedule,
+  explicit FipsDes(const BlockBytes& key, const ShiftSchedule& shifts = kStandardShiftSchedule,
                    int rounds = 16);
-  Block Encrypt(const Block& plain) const override;
-  Block Decrypt(const Block& cipher) const override;
+  BlockBytes Encrypt(const BlockBytes& plain) const override;
+  BlockBytes Decrypt(const BlockBytes& cipher) const override;
 
  private:
   std::uint64_t Crypt(std::uint64_t input, bool decrypt) const;

@@ -27,8 +27,8 @@ TEST(FipsDesTest, AgreesWithOpenSslOnRandomKeysAndBlocks) {
   SeededRandom random;
   SCOPED_TRACE(random.Replay());
   for (int trial = 0; trial < 10000; ++trial) {
-    const Block key = random.NextBlock();
-    const Block block = random.NextBlock();
+    const BlockBytes key = random.NextBlock();
+    const BlockBytes block = random.NextBlock();
     const FipsDes des(key);
     ASSERT_EQ(Hex(des.Encrypt(block)), Hex(OpenSslEncrypt(key, block))) << "key " << Hex(key);
     ASSERT_EQ(Hex(des.Decrypt(block)), Hex(OpenSslDecrypt(key, block))) << "key " << Hex(key);
@@ -48,10 +48,8 @@ TEST(FipsDesTest, StepsAreThoseOfThePublishedWorkedExample) {
     fields >> name >> value;
     example[name == "CIPHER" ? "OUTPUT" : name] = value;
   }
-  Block key;
-  Block plain;
-  ASSERT_TRUE(ParseBlock(example["KEY"], key));
-  ASSERT_TRUE(ParseBlock(example["PLAIN"], plain));
+  const BlockBytes key = BlockOfHex(example["KEY"]);
+  const BlockBytes plain = BlockOfHex(example["PLAIN"]);
   std::map<std::string, std::string> named;
   for (const auto& [name, value] :
        NamedSteps(TraceFipsDes(key, plain, kStandardShiftSchedule, false))) {
@@ -77,8 +75,8 @@ TEST(FipsDesTest, DecipheringStepsUseTheRoundKeysReversed) {
   SeededRandom random;
   SCOPED_TRACE(random.Replay());
   for (int trial = 0; trial < 100; ++trial) {
-    const Block key = random.NextBlock();
-    const Block plain = random.NextBlock();
+    const BlockBytes key = random.NextBlock();
+    const BlockBytes plain = random.NextBlock();
     const FipsDesSteps forward = TraceFipsDes(key, plain, kReversedShiftSchedule, false);
     const FipsDes des(key, kReversedShiftSchedule);
     const FipsDesSteps backward =
@@ -92,37 +90,30 @@ TEST(FipsDesTest, DecipheringStepsUseTheRoundKeysReversed) {
 }
 
 TEST(FipsDesTest, KeyParityBitsPlayNoPart) {
-  Block key;
-  Block parity;
-  Block plain;
-  ASSERT_TRUE(ParseBlock("0123456789ABCDEF", key));
-  ASSERT_TRUE(ParseBlock("0101010101010101", parity));
-  ASSERT_TRUE(ParseBlock("4E6F772069732074", plain));
-  Block flipped;
-  for (std::size_t i = 0; i < key.size(); ++i) flipped[i] = key[i] ^ parity[i];
+  const BlockBytes key = BlockOfHex("0123456789ABCDEF");
+  const BlockBytes parity = BlockOfHex("0101010101010101");
+  const BlockBytes plain = BlockOfHex("4E6F772069732074");
+  BlockBytes flipped;
+  for (std::size_t i = 0; i < key.size(); ++i) flipped[i] = static_cast<char>(key[i] ^ parity[i]);
   EXPECT_EQ(Hex(FipsDes(flipped).Encrypt(plain)), Hex(FipsDes(key).Encrypt(plain)));
 }
 
 TEST(FipsDesTest, ChangedShiftScheduleChangesTheCipherAndStillInverts) {
-  Block key;
-  Block plain;
-  ASSERT_TRUE(ParseBlock("133457799BBCDFF1", key));
-  ASSERT_TRUE(ParseBlock("0123456789ABCDEF", plain));
+  const BlockBytes key = BlockOfHex("133457799BBCDFF1");
+  const BlockBytes plain = BlockOfHex("0123456789ABCDEF");
   const FipsDes standard(key);
   const FipsDes changed(key, kReversedShiftSchedule);
   EXPECT_NE(Hex(changed.Encrypt(plain)), Hex(standard.Encrypt(plain)));
   EXPECT_EQ(Hex(changed.Decrypt(changed.Encrypt(plain))), Hex(plain));
   // A key whose permuted halves are all zero bits is left alone by any rotation.
-  const Block zero{};
+  const BlockBytes zero{};
   EXPECT_EQ(Hex(FipsDes(zero, kReversedShiftSchedule).Encrypt(plain)),
             Hex(FipsDes(zero).Encrypt(plain)));
 }
 
 TEST(FipsDesTest, FewerRoundsInvertAndDifferFromOneCountToTheNext) {
-  Block key;
-  Block block;
-  ASSERT_TRUE(ParseBlock("133457799BBCDFF1", key));
-  ASSERT_TRUE(ParseBlock("0123456789ABCDEF", block));
+  const BlockBytes key = BlockOfHex("133457799BBCDFF1");
+  const BlockBytes block = BlockOfHex("0123456789ABCDEF");
   for (int rounds = 1; rounds < 16; ++rounds) {
     const FipsDes fewer(key, kStandardShiftSchedule, rounds);
     const FipsDes more(key, kStandardShiftSchedule, rounds + 1);
@@ -132,7 +123,7 @@ TEST(FipsDesTest, FewerRoundsInvertAndDifferFromOneCountToTheNext) {
 }
 
 TEST(FipsDesTest, TailModeLengthsAndRoundTrip) {
-  const FipsDes des(Block8("tail key"));
+  const FipsDes des(BlockOf("tail key"));
   std::string message;
   for (int i = 0; i < 40; ++i) message += static_cast<char>('A' + i % 26);
   for (std::size_t length = 0; length <= message.size(); ++length) {
@@ -147,7 +138,7 @@ TEST(FipsDesTest, TailModeLengthsAndRoundTrip) {
   // A 9-byte message: block one is plain ECB, byte 8 is the tail XOR the encryption of block one.
   const std::string nine = message.substr(0, 9);
   const std::string cipher = TailModeEncrypt(des, nine);
-  const Block first = des.Encrypt(Block8(nine));
+  const BlockBytes first = des.Encrypt(BlockOf(nine));
   EXPECT_EQ(Hex(cipher.substr(0, 8)), Hex(first));
   EXPECT_EQ(static_cast<unsigned char>(cipher[8]),
             static_cast<unsigned char>(nine[8] ^ des.Encrypt(first)[0]));

@@ -1,11 +1,25 @@
 #include "tests/support/known_answers.h"
 
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "blocks/hex_digits.h"
 #include "tests/support/fips_des.h"
 
 namespace morrowgate {
+
+namespace {
+
+// Digits that stand for a block, read into it; false for anything else.
+bool ReadBlockInto(const std::string& digits, BlockBytes& block) {
+  const std::optional<std::uint64_t> number = NumberOfHex(digits);
+  if (number) block = NumberAsBlock(*number);
+  return number.has_value();
+}
+
+}  // namespace
 
 KnownAnswerFile ReadKnownAnswers(const std::string& path) {
   KnownAnswerFile file;
@@ -19,8 +33,8 @@ KnownAnswerFile ReadKnownAnswers(const std::string& path) {
     std::string key, plain, cipher, extra;
     Kat kat{{}, {}, {}, line};
     const bool wellFormed = fields >> key >> plain >> cipher && !(fields >> extra) &&
-                            ParseBlock(key, kat.key) && ParseBlock(plain, kat.plain) &&
-                            ParseBlock(cipher, kat.cipher);
+                            ReadBlockInto(key, kat.key) && ReadBlockInto(plain, kat.plain) &&
+                            ReadBlockInto(cipher, kat.cipher);
     if (wellFormed) {
       file.vectors.push_back(kat);
     } else {

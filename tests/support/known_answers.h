@@ -15,9 +15,9 @@ namespace morrowgate {
 constexpr std::size_t kPublishedVectorCount = 238;
 
 struct Kat {
-  Block key;
-  Block plain;
-  Block cipher;
+  BlockBytes key;
+  BlockBytes plain;
+  BlockBytes cipher;
   unsigned line;  // in the data file, for failure messages
 };
 

@@ -16,21 +16,25 @@ namespace {
 
 class OpenSslDes : public BlockCipher {
  public:
-  explicit OpenSslDes(const Block& key) {
+  explicit OpenSslDes(const BlockBytes& key) {
     DES_cblock keyBytes;
     std::memcpy(keyBytes, key.data(), sizeof keyBytes);
     DES_set_key_unchecked(&keyBytes, &schedule_);
   }
-  Block Encrypt(const Block& plain) const override { return Transform(plain, DES_ENCRYPT); }
-  Block Decrypt(const Block& cipher) const override { return Transform(cipher, DES_DECRYPT); }
+  BlockBytes Encrypt(const BlockBytes& plain) const override {
+    return Transform(plain, DES_ENCRYPT);
+  }
+  BlockBytes Decrypt(const BlockBytes& cipher) const override {
+    return Transform(cipher, DES_DECRYPT);
+  }
 
  private:
-  Block Transform(const Block& block, int direction) const {
+  BlockBytes Transform(const BlockBytes& block, int direction) const {
     DES_cblock in;
     DES_cblock out;
     std::memcpy(in, block.data(), sizeof in);
     DES_ecb_encrypt(&in, &out, &schedule_, direction);
-    Block result;
+    BlockBytes result;
     std::memcpy(result.data(), out, result.size());
     return result;
   }
@@ -41,19 +45,19 @@ class OpenSslDes : public BlockCipher {
 
 }  // namespace
 
-Block OpenSslEncrypt(const Block& key, const Block& block) {
+BlockBytes OpenSslEncrypt(const BlockBytes& key, const BlockBytes& block) {
   return OpenSslDes(key).Encrypt(block);
 }
 
-Block OpenSslDecrypt(const Block& key, const Block& block) {
+BlockBytes OpenSslDecrypt(const BlockBytes& key, const BlockBytes& block) {
   return OpenSslDes(key).Decrypt(block);
 }
 
-std::string OpenSslEncryptMessage(const Block& key, std::string_view message) {
+std::string OpenSslEncryptMessage(const BlockBytes& key, std::string_view message) {
   return TailModeEncrypt(OpenSslDes(key), message);
 }
 
-std::string OpenSslDecryptMessage(const Block& key, std::string_view cipher) {
+std::string OpenSslDecryptMessage(const BlockBytes& key, std::string_view cipher) {
   return TailModeDecrypt(OpenSslDes(key), cipher);
 }
 

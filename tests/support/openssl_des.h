@@ -10,11 +10,11 @@
 
 namespace morrowgate {
 
-Block OpenSslEncrypt(const Block& key, const Block& block);
-Block OpenSslDecrypt(const Block& key, const Block& block);
+BlockBytes OpenSslEncrypt(const BlockBytes& key, const BlockBytes& block);
+BlockBytes OpenSslDecrypt(const BlockBytes& key, const BlockBytes& block);
 
 // TailModeEncrypt and TailModeDecrypt on OpenSSL's DES.
-std::string OpenSslEncryptMessage(const Block& key, std::string_view message);
-std::string OpenSslDecryptMessage(const Block& key, std::string_view cipher);
+std::string OpenSslEncryptMessage(const BlockBytes& key, std::string_view message);
+std::string OpenSslDecryptMessage(const BlockBytes& key, std::string_view cipher);
 
 }  // namespace morrowgate

@@ -27,9 +27,9 @@ std::string SeededRandom::Replay() const { return "MORROWGATE_TEST_SEED=" + std:
 
 unsigned char SeededRandom::Byte() { return static_cast<unsigned char>(Below(256)); }
 
-Block SeededRandom::NextBlock() {
-  Block block;
-  for (auto& byte : block) byte = Byte();
+BlockBytes SeededRandom::NextBlock() {
+  BlockBytes block;
+  for (auto& byte : block) byte = static_cast<char>(Byte());
   return block;
 }
 

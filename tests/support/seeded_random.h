@@ -27,7 +27,7 @@ class SeededRandom {
   std::string Replay() const;
 
   unsigned char Byte();
-  Block NextBlock();
+  BlockBytes NextBlock();
   // A number from 0 to bound - 1.
   unsigned Below(unsigned bound);
   // length bytes from 1 to 255: a text with no zero byte inside, like the boxes give.

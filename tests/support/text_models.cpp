@@ -6,7 +6,6 @@ namespace morrowgate {
 
 namespace {
 
-constexpr std::size_t kBlockBytes = 8;
 constexpr std::size_t kBlockDigits = 16;
 constexpr std::size_t kBlockBits = 64;
 
@@ -44,13 +43,13 @@ std::string HexMessage(const std::string& text) {
 std::string CipherBoxText(const std::string& cipher, CipherForm form) {
   switch (form) {
     case CipherForm::Hex:
-      return Hex(Block8(cipher));
+      return Hex(BlockOf(cipher));
     case CipherForm::Binary:
-      return Binary(Block8(cipher));
+      return Binary(BlockOf(cipher));
     case CipherForm::Chars:
       break;
   }
-  return TextOf(Block8(cipher));
+  return TextOf(BlockOf(cipher));
 }
 
 std::optional<std::string> BinaryBlock(const std::string& text) {

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "blocks/byte_forms.h"
 #include "engine/rotation_table.h"
-#include "lessons/byte_forms.h"
 #include "panels/shift_rule_panel.h"
 #include "panels/standard_panel.h"
 #include "panels/tail_panel.h"

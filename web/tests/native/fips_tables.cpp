@@ -16,17 +16,11 @@ namespace morrowgate {
 
 namespace {
 
-Block BlockOf(std::uint64_t number) {
-  Block block;
-  for (int i = 7; i >= 0; --i, number >>= 8) block[i] = static_cast<unsigned char>(number & 0xFF);
-  return block;
-}
-
 // Bit n (1 = most significant) of a width-bit number set alone.
 std::uint64_t Bit(int width, int n) { return std::uint64_t{1} << (width - n); }
 
 FipsDesSteps Steps(std::uint64_t key, std::uint64_t input) {
-  return TraceFipsDes(BlockOf(key), BlockOf(input), kStandardShiftSchedule, false);
+  return TraceFipsDes(NumberAsBlock(key), NumberAsBlock(input), kStandardShiftSchedule, false);
 }
 
 // For every output position of a width-bit result, the input position whose set bit lands there;

@@ -3,10 +3,13 @@
 // to judge the page's round view by a DES that shares no code with the engine the page runs.
 // Usage: fips_trace KEY_HEX INPUT_HEX [--rules reverse,swap] [--decrypt]
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "blocks/hex_digits.h"
 #include "tests/support/bytes.h"
 #include "tests/support/fips_des.h"
 #include "tests/support/shift_schedules.h"
@@ -37,11 +40,11 @@ bool ApplyRules(const std::string& rules, ShiftSchedule& shifts) {
 
 int main(int argc, char** argv) {
   using namespace morrowgate;
-  Block key;
-  Block input;
+  const std::optional<std::uint64_t> key = argc >= 3 ? NumberOfHex(argv[1]) : std::nullopt;
+  const std::optional<std::uint64_t> input = argc >= 3 ? NumberOfHex(argv[2]) : std::nullopt;
   ShiftSchedule shifts = kStandardShiftSchedule;
   bool decrypt = false;
-  bool usable = argc >= 3 && ParseBlock(argv[1], key) && ParseBlock(argv[2], input);
+  bool usable = key && input;
   for (int i = 3; usable && i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--decrypt") {
@@ -56,7 +59,8 @@ int main(int argc, char** argv) {
     std::fputs("usage: fips_trace KEY_HEX INPUT_HEX [--rules reverse,swap] [--decrypt]\n", stderr);
     return 2;
   }
-  for (const auto& [name, value] : NamedSteps(TraceFipsDes(key, input, shifts, decrypt))) {
+  for (const auto& [name, value] :
+       NamedSteps(TraceFipsDes(NumberAsBlock(*key), NumberAsBlock(*input), shifts, decrypt))) {
     std::printf("%s %s\n", name.c_str(), value.c_str());
   }
   return 0;
