@@ -54,12 +54,6 @@ std::string PlaintextWithZeroInCipher(SeededRandom& random, const BlockBytes& ke
   return std::string(BytesOf(OpenSslDecrypt(key, cipherBlock))) + RandomBytes(random, length - 8);
 }
 
-BlockBytes BlockBytesOf(const BlockBytes& block) {
-  BlockBytes bytes;
-  std::copy(block.begin(), block.end(), bytes.begin());
-  return bytes;
-}
-
 // Every length natively. The sanitizers make the engine some twenty times slower, so there the
 // lengths are those up to 1100 (every block and tail size, and the panels' limits) and every 61st
 // after them, which keeps that build's run to seconds; the native run still covers each length.
@@ -76,15 +70,13 @@ TEST(ExactFormsTest, EveryLengthRoundTripsWithZeroBytesInTheCiphertext) {
   const BlockBytes key = KeyWithZeroInEmptyCipher(random);
   for (std::size_t length = 0; length <= kMessageLimit; length = NextLength(length)) {
     const std::string plain = PlaintextWithZeroInCipher(random, key, length);
-    const std::string cipher =
-        EncryptBytes(BlockBytesOf(key), plain, CipherMode::Tail, kStandardShiftSchedule);
+    const std::string cipher = EncryptBytes(key, plain, CipherMode::Tail, kStandardShiftSchedule);
     ASSERT_EQ(Hex(cipher), Hex(OpenSslEncryptMessage(key, plain))) << length << " bytes";
     ASSERT_TRUE(HasZeroByte(cipher)) << length << " bytes";
     ASSERT_EQ(BytesFromHex("--hex", Hex(cipher)), cipher) << length << " bytes";
     const std::string expected = length < 8 ? plain + std::string(8 - length, '\0') : plain;
-    ASSERT_EQ(
-        Hex(DecryptBytes(BlockBytesOf(key), cipher, CipherMode::Tail, kStandardShiftSchedule)),
-        Hex(expected))
+    ASSERT_EQ(Hex(DecryptBytes(key, cipher, CipherMode::Tail, kStandardShiftSchedule)),
+              Hex(expected))
         << length << " bytes";
   }
 }
@@ -96,12 +88,9 @@ TEST(ExactFormsTest, BlockModeTakesTheFirstEightBytes) {
   for (std::size_t length : {0, 3, 8, 9, 100}) {
     const std::string plain = RandomBytes(random, length);
     const BlockBytes block = BlockOf(plain);  // zero bytes completing a short one
-    const std::string cipher =
-        EncryptBytes(BlockBytesOf(key), plain, CipherMode::Block, kStandardShiftSchedule);
+    const std::string cipher = EncryptBytes(key, plain, CipherMode::Block, kStandardShiftSchedule);
     EXPECT_EQ(Hex(cipher), Hex(OpenSslEncrypt(key, block))) << length;
-    EXPECT_EQ(
-        Hex(DecryptBytes(BlockBytesOf(key), cipher, CipherMode::Block, kStandardShiftSchedule)),
-        Hex(block))
+    EXPECT_EQ(Hex(DecryptBytes(key, cipher, CipherMode::Block, kStandardShiftSchedule)), Hex(block))
         << length;
   }
 }
@@ -116,16 +105,14 @@ TEST(ExactFormsTest, EveryRotationTableAgreesWithTheTestKitsDes) {
     const FipsDes des(key, table.schedule);
     for (std::size_t length : {0, 5, 8, 13, 24, 31}) {
       const std::string plain = RandomBytes(random, length);
-      const std::string tail =
-          EncryptBytes(BlockBytesOf(key), plain, CipherMode::Tail, table.schedule);
+      const std::string tail = EncryptBytes(key, plain, CipherMode::Tail, table.schedule);
       EXPECT_EQ(Hex(tail), Hex(TailModeEncrypt(des, plain))) << length;
-      EXPECT_EQ(Hex(DecryptBytes(BlockBytesOf(key), tail, CipherMode::Tail, table.schedule)),
+      EXPECT_EQ(Hex(DecryptBytes(key, tail, CipherMode::Tail, table.schedule)),
                 Hex(TailModeDecrypt(des, tail)))
           << length;
-      const std::string block =
-          EncryptBytes(BlockBytesOf(key), plain, CipherMode::Block, table.schedule);
+      const std::string block = EncryptBytes(key, plain, CipherMode::Block, table.schedule);
       EXPECT_EQ(Hex(block), Hex(des.Encrypt(BlockOf(plain)))) << length;
-      EXPECT_EQ(Hex(DecryptBytes(BlockBytesOf(key), block, CipherMode::Block, table.schedule)),
+      EXPECT_EQ(Hex(DecryptBytes(key, block, CipherMode::Block, table.schedule)),
                 Hex(BlockOf(plain)))
           << length;
     }
