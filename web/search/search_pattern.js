@@ -62,3 +62,19 @@ export function searchHit(module, index, textPattern) {
 }
 
 export const unsignedSearchNumber = unsigned;
+
+// A search's document read as JSON, its whole numbers as BigInts where the parser hands the
+// reviver their digits (the page's browser does), so that a space of 2^56 candidates stays exact.
+export const parseSearchDocument = (text) => JSON.parse(text, (key, value, context) =>
+  (typeof value === 'number' && /^[0-9]+$/.test(context?.source ?? '') ? BigInt(context.source) : value));
+
+// The search's result as morrowgate-cli search --json writes it, by the module's one writer
+// (search/json/search_json.h), for the module's space: the candidates' numbers of the keys found,
+// and how far (searched in this run, and the position reached when stopped) and how fast it went.
+export function searchResultDocument(module, { found, searched, seconds, keysPerSecond, threads, stopped, position }) {
+  module._search_result_clear();
+  for (const index of found) module._search_result_add(index);
+  const pointer = module._search_result_json(searched, seconds, keysPerSecond, threads, stopped ? 1 : 0, position);
+  const end = module.HEAPU8.indexOf(0, pointer);
+  return parseSearchDocument(new TextDecoder().decode(module.HEAPU8.subarray(pointer, end)));
+}

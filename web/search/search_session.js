@@ -14,7 +14,7 @@ import words64Worker from 'search-worker:words64';
 import { codePages } from '../page/scripts/code_page.js';
 import { engine } from '../page/scripts/engine.js';
 import { say } from '../page/scripts/say.js';
-import { searchHit, setSearchPattern, unsignedSearchNumber } from './search_pattern.js';
+import { searchHit, searchResultDocument, setSearchPattern, unsignedSearchNumber } from './search_pattern.js';
 import { SearchPool } from './search_pool.js';
 
 // Each search is kept under a name of its own, the prefix followed by what it searches.
@@ -192,6 +192,7 @@ export class KeySearch {
     this.runBusy = 0; // seconds the workers spent in the module's search in this run, summed
     this.wordBits = 0;
     this.kernel = null; // the kernel of the workers' list they search with
+    this.module = null; // the page's own search module, once a run has loaded it
   }
 
   // search: {kind: 'hex' | 'text', hex, text, charset (a set's name or 'custom'), characters,
@@ -275,6 +276,24 @@ export class KeySearch {
     return this.runBusy > 0 ? Number(this.runSearched) / this.runBusy : 0;
   }
 
+  // What the search found and how far and fast this run went, as morrowgate-cli search --json
+  // reports it (search_pattern.js), or null before the workers have the search's space. The
+  // page's own module reads the search's pattern again for it: a pattern typed since may have
+  // changed its space.
+  get report() {
+    if (!this.module || this.size === 0n) return null;
+    readPattern(this.module, this.search);
+    return searchResultDocument(this.module, {
+      found: this.found.map((key) => key.index),
+      searched: this.runSearched,
+      seconds: ((this.runEnd ?? performance.now()) - this.runStart) / 1000,
+      keysPerSecond: this.status === 'running' ? this.speed : this.runSpeed,
+      threads: this.options.workers,
+      stopped: this.status === 'stopped',
+      position: this.position,
+    });
+  }
+
   workerUrl(words) {
     return URL.createObjectURL(new Blob([kWords[words].worker], { type: 'text/javascript' }));
   }
@@ -290,6 +309,7 @@ export class KeySearch {
       const module = await loadSearchModule();
       const { pattern } = readPattern(module, search);
       if (!pattern) throw new Error('the pattern is not valid');
+      this.module = module;
       if (!this.pool || this.pool.size !== workers || this.poolKind !== words) {
         if (this.pool) this.pool.end();
         this.pool = new SearchPool(this.workerUrl(words), workers);

@@ -299,12 +299,15 @@ export default {
         failed: say('failed', '失败'),
       };
       figures.status.textContent = statuses[s.status];
-      figures.searched.textContent = total > 0n
-        ? say(`${done} of ${total} (${s.runSearched ?? 0n} this time)`, `${done} / ${total}（本次 ${s.runSearched ?? 0n}）`)
+      // The space, the keys searched in this run, the position, the speed and the keys found
+      // are the search's document, as morrowgate-cli search --json reports them.
+      const report = s.report;
+      figures.searched.textContent = report
+        ? say(`${done} of ${report.space} (${report.searched} this time)`, `${done} / ${report.space}（本次 ${report.searched}）`)
         : '—';
-      figures.position.textContent = s.status === 'stopped' || s.status === 'done'
-        ? String(s.position) : '—';
-      const speed = s.status === 'running' ? s.speed : s.runSpeed;
+      const ended = s.status === 'stopped' || s.status === 'done';
+      figures.position.textContent = report && ended ? String(report.stopped ? report.position : report.space) : '—';
+      const speed = report ? report.keys_per_second ?? 0 : 0;
       figures.speed.textContent = s.status === 'idle' ? '—' : scientific(speed);
       figures.left.textContent = s.status === 'running' && speed > 0
         ? duration(Number(total - done) / speed) : '—';
@@ -312,12 +315,12 @@ export default {
       figures.deep.textContent = say(
         `about ${scientific(kDeepCrackSpeed)} keys a second: the whole 2⁵⁶ in ${duration(kWholeSpace / kDeepCrackSpeed)}`,
         `约 ${scientific(kDeepCrackSpeed)} 个密钥每秒：全部 2⁵⁶ 个约需 ${duration(kWholeSpace / kDeepCrackSpeed)}`);
-      drawFound();
+      drawFound(report);
     }
 
-    function drawFound() {
-      const rows = session.found.map((key) => el('tr', {},
-        el('td', { class: 'hex' }, key.key),
+    function drawFound(report) {
+      const rows = session.found.map((key, i) => el('tr', {},
+        el('td', { class: 'hex' }, report ? report.found[i] : key.key),
         key.text === null ? null : el('td', {}, key.text),
         el('td', {}, String(key.index)),
         el('td', {}, key.confirmed ? say('yes', '是') : say('no', '否'))));

@@ -1,12 +1,15 @@
 // Every lesson's document from the page's module, loaded in Node as the page loads it, against
 // morrowgate-cli --json on the same input: one writer (lessons/json) makes both, so they are equal
-// key for key, under every rotation table.
+// key for key, under every rotation table. And the key search's: the page's search module, as its
+// workers run it, searches a small space whole, and its result, written by the writer of
+// morrowgate-cli search --json (search/json), is the CLI's on the same input.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { repositoryRoot } from './support/native.mjs';
+import { parseSearchDocument, searchResultDocument, setSearchPattern, unsignedSearchNumber } from '../search/search_pattern.js';
+import { fipsTrace, repositoryRoot } from './support/native.mjs';
 
 const createModule = createRequire(import.meta.url)(join(repositoryRoot, 'build/web-cmake/web/morrowgate_module.js'));
 const module = await createModule();
@@ -23,10 +26,10 @@ function rulesArgs({ reverse, swap }) {
 }
 
 // The JSON that the program prints whatever its exit code (double exits 1 when it finds nothing).
-function cliJsonAnyExit(args) {
+function cliJsonAnyExit(args, parse = JSON.parse) {
   const run = spawnSync(join(process.env.MORROWGATE_NATIVE_BUILD ?? join(repositoryRoot, 'build/native'), 'cli/morrowgate-cli'),
     ['--json', ...args], { encoding: 'utf8' });
-  return JSON.parse(run.stdout);
+  return parse(run.stdout);
 }
 
 const key = 'A1B2C3D4E5F60718';
@@ -98,3 +101,50 @@ for (const lesson of lessons) {
   });
 }
 
+
+// A space of a few hundred candidates with a key planted in it (the ciphertext the test kit's DES
+// makes under the table) or with none (the ciphertext of a key outside it), under the standard
+// table and rearranged ones. The time and the speed of the two runs differ; everything else of the
+// document is the same, the threads too, as the CLI runs on one.
+const searchModules = await Promise.all(['words64', 'simd128'].map(async (words) => ({
+  words,
+  module: await createRequire(import.meta.url)(join(repositoryRoot, `build/web-cmake/web/search_module_${words}.js`))(),
+})));
+const searchPlain = '0123456789ABCDEF';
+const searches = [
+  { planted: key, pattern: 'A1B2C3D4E5F6??1?', inSpace: true },
+  { planted: '0E329232EA6D0D73', pattern: '0E329232EA6D?D7?', inSpace: true },
+  { planted: '133457799BBCDFF1', pattern: 'A1B2C3D4E5F6??1?', inSpace: false },
+];
+for (const { words, module: searchModule } of searchModules) {
+  for (const { planted, pattern, inSpace } of searches) {
+    for (const t of tables.slice(0, 3)) {
+      const rules = rulesArgs(t);
+      test(`the ${words} search module's search of ${pattern} for ${planted} ${rules.join(' ') || 'under the standard table'} is the CLI's`, () => {
+        const cipher = fipsTrace(planted, searchPlain, { rules: rules[1] ?? '' }).get('OUTPUT');
+        assert.equal(setSearchPattern(searchModule, { hex: pattern }), 0);
+        searchModule._search_set_pair(BigInt('0x' + searchPlain), BigInt('0x' + cipher));
+        searchModule._search_set_rules(t.reverse ? 1 : 0, t.swap ? 1 : 0);
+        const size = unsignedSearchNumber(searchModule._search_space_size());
+        const count = searchModule._search_range(0n, size);
+        const found = Array.from({ length: count }, (_, i) => unsignedSearchNumber(searchModule._search_hit(i)));
+        const page = searchResultDocument(searchModule, {
+          found, searched: size, seconds: 0, keysPerSecond: 0, threads: 1, stopped: false, position: 0n,
+        });
+        const cli = cliJsonAnyExit(['search', '--plain-hex', searchPlain, '--cipher-hex', cipher,
+          '--key-pattern', pattern, '--threads', '1', ...rules], parseSearchDocument);
+        for (const timed of ['seconds', 'keys_per_second']) {
+          delete page[timed];
+          delete cli[timed];
+        }
+        assert.deepEqual(page, cli);
+        // The planted key is found, and only it: the kit's DES maps the plaintext under it to the
+        // ciphertext.
+        assert.equal(page.found.length, inSpace ? 1 : 0, JSON.stringify(page));
+        for (const foundKey of page.found) {
+          assert.equal(fipsTrace(foundKey, searchPlain, { rules: rules[1] ?? '' }).get('OUTPUT'), cipher);
+        }
+      });
+    }
+  }
+}
