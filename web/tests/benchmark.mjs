@@ -2,7 +2,8 @@
 // for each way of having the page (served over HTTP, the single file from the disk), the time from
 // navigation to the first view drawn (the guide, which a link that names no view opens), the same
 // for the round view opened by its link, and the time a step of the round view takes to redraw
-// after an arrow key; and the single file's size. Usage: node tests/benchmark.mjs [RUNS] (default 3)
+// after an arrow key, as the view opens and scrolled down to the step's tables; and the single
+// file's size. Usage: node tests/benchmark.mjs [RUNS] (default 3)
 import { statSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -65,27 +66,40 @@ async function measureGuide(browser, url) {
   return { inDom: opened.inDom, drawn: opened.drawn };
 }
 
-// The round view opened by its link, then stepped through its 17 steps.
+// 17 steps with the arrow key from step 0; each step's work and time to its frame.
+async function stepThrough(page) {
+  const from = await page.evaluate(() => window.benchmark.steps.length);
+  for (let step = 1; step <= 17; ++step) {
+    await page.keyboard.press('ArrowRight');
+    await page.waitForFunction((count) => window.benchmark.steps.length === count, from + step);
+    await page.waitForFunction((round) => document.querySelector(`[aria-label="R${round}"]`), Math.min(step, 16));
+  }
+  const steps = (await page.evaluate(() => window.benchmark.steps)).slice(from);
+  const work = steps.map((step) => step.work);
+  const frame = steps.map((step) => step.frame);
+  return { workMedian: median(work), workMax: Math.max(...work), frameMedian: median(frame), frameMax: Math.max(...frame) };
+}
+
+// The round view opened by its link, then stepped through its 17 steps as it opens (the stepper
+// and the diagram on the screen), then again from step 0 scrolled down to the step's tables.
 async function measureRound(browser, url) {
   const opened = await open(browser, url, roundDrawn);
   const { page } = opened;
-  for (let step = 1; step <= 17; ++step) {
-    await page.keyboard.press('ArrowRight');
-    await page.waitForFunction((count) => window.benchmark.steps.length === count, step);
-    await page.waitForFunction((round) => document.querySelector(`[aria-label="R${round}"]`), Math.min(step, 16));
-  }
-  const steps = await page.evaluate(() => window.benchmark.steps);
+  const top = await stepThrough(page);
+  await page.keyboard.press('Home');
+  await page.waitForFunction(() => window.benchmark.steps.length === 18);
+  await page.evaluate(() => document.querySelector('.round-layout').scrollIntoView());
+  const tables = await stepThrough(page);
   await closeChecked(opened);
-  const work = steps.map((step) => step.work);
-  const frame = steps.map((step) => step.frame);
-  return { inDom: opened.inDom, drawn: opened.drawn, workMedian: median(work), workMax: Math.max(...work), frameMedian: median(frame), frameMax: Math.max(...frame) };
+  return { inDom: opened.inDom, drawn: opened.drawn, top, tables };
 }
 
 const file = join(webFolder, singleFile);
 const size = statSync(file).size;
 console.log(`${file}: ${size} bytes (${gzipSync(readFileSync(file)).length} gzipped)`);
 console.log(`Chromium headless; the guide (the first view), and the round view of the worked example; ${runs} runs, each page in a new context`);
-console.log('run  way           guide in DOM  guide drawn  round view drawn  step work: median  max  step to frame: median  max  (ms)');
+console.log('                                                   a step as the view opens                 a step with its tables in view');
+console.log('run  way           guide in DOM  guide drawn  round view drawn  work: median  max  to frame: median  max  work: median  max  to frame: median  max  (ms)');
 const browser = await launchBrowser();
 const server = await serveFolder(webFolder);
 try {
@@ -93,7 +107,9 @@ try {
     for (const way of ways) {
       const guide = await measureGuide(browser, way.url(server.origin, ''));
       const r = await measureRound(browser, way.url(server.origin, roundFragment));
-      console.log(`${String(run).padStart(3)}  ${way.name.padEnd(12)}  ${fixed(guide.inDom)}      ${fixed(guide.drawn)}      ${fixed(r.drawn)}           ${fixed(r.workMedian)} ${fixed(r.workMax)}           ${fixed(r.frameMedian)} ${fixed(r.frameMax)}`);
+      const steps = ({ workMedian, workMax, frameMedian, frameMax }) =>
+        `${fixed(workMedian)} ${fixed(workMax)}      ${fixed(frameMedian)} ${fixed(frameMax)}`;
+      console.log(`${String(run).padStart(3)}  ${way.name.padEnd(12)}  ${fixed(guide.inDom)}      ${fixed(guide.drawn)}      ${fixed(r.drawn)}      ${steps(r.top)}   ${steps(r.tables)}`);
     }
   }
 } finally {

@@ -10,6 +10,8 @@ import { desDiagram } from './des_diagram.js';
 import { bitGrid, bitsOf, el, escape, hexOfBits, markedBits } from './dom.js';
 import { engine } from './engine.js';
 import { cliNote, termHtml } from './glossary.js';
+import { drawWhenSeen } from './off_screen.js';
+import { redrawTables } from './redraw.js';
 import { roundOverview } from './round_overview.js';
 import { language, say } from './say.js';
 import { defaults, formatFragment, lastRound } from './state.js';
@@ -119,26 +121,42 @@ function sBoxTables(tables) {
   return html;
 }
 
+// The marks in one S-box table of the entry at (row, column): the column's and the row's heads
+// (axis), the chosen entry (hit) and the others of its row and column (line); on is false to take
+// them off.
+function markEntry(table, { row, column }, on) {
+  const mark = (cell, kind) => cell.classList.toggle(kind, on);
+  mark(table.tHead.rows[0].cells[column + 1], 'axis');
+  Array.from(table.tBodies[0].rows).forEach((tr, r) => {
+    if (r !== row) {
+      mark(tr.cells[column + 1], 'line');
+      return;
+    }
+    mark(tr.cells[0], 'axis');
+    for (let c = 1; c <= 16; ++c) mark(tr.cells[c], c === column + 1 ? 'hit' : 'line');
+  });
+}
+
 // Marks in each S-box the row and the column that its six bits of E⊕K choose, and says so in
-// the table's caption.
-function markSBoxes(container, round) {
+// the table's caption. marked holds each box's entry marked now; only a box whose entry changes
+// has its marks moved, so that a step restyles and repaints no more cells than it must. A box out
+// of sight is marked just after the step's frame.
+function markSBoxes(container, round, marked) {
   const bits = round.EK;
-  container.querySelectorAll('figure.sbox table').forEach((table, box) => {
+  container.querySelectorAll('figure.sbox').forEach((figure, box) => {
+    const table = figure.querySelector('table');
     const lookup = round.sboxes[box];
     const input = bits.slice(6 * box, 6 * box + 6);
     const output = lookup.output.toString(2).padStart(4, '0');
-    table.caption.textContent = say(
-      `S${box + 1}: input ${input}, row ${input[0]}${input[5]} = ${lookup.row}, column ${input.slice(1, 5)} = ${lookup.column}, output ${lookup.output} = ${output}`,
-      `S${box + 1}：输入 ${input}，行 ${input[0]}${input[5]} = ${lookup.row}，列 ${input.slice(1, 5)} = ${lookup.column}，输出 ${lookup.output} = ${output}`);
-    for (const marked of table.querySelectorAll('.axis, .line, .hit')) marked.classList.remove('axis', 'line', 'hit');
-    table.tHead.rows[0].cells[lookup.column + 1].classList.add('axis');
-    Array.from(table.tBodies[0].rows).forEach((row, r) => {
-      if (r === lookup.row) {
-        row.cells[0].classList.add('axis');
-        for (let c = 1; c <= 16; ++c) row.cells[c].classList.add(c === lookup.column + 1 ? 'hit' : 'line');
-      } else {
-        row.cells[lookup.column + 1].classList.add('line');
-      }
+    drawWhenSeen(figure, () => {
+      table.caption.textContent = say(
+        `S${box + 1}: input ${input}, row ${input[0]}${input[5]} = ${lookup.row}, column ${input.slice(1, 5)} = ${lookup.column}, output ${lookup.output} = ${output}`,
+        `S${box + 1}：输入 ${input}，行 ${input[0]}${input[5]} = ${lookup.row}，列 ${input.slice(1, 5)} = ${lookup.column}，输出 ${lookup.output} = ${output}`);
+      const before = marked[box];
+      if (before && before.row === lookup.row && before.column === lookup.column) return;
+      if (before) markEntry(table, before, false);
+      markEntry(table, lookup, true);
+      marked[box] = lookup;
     });
   });
 }
@@ -203,6 +221,7 @@ export default {
     let timer = null;
     let interval = speeds[1].interval;
     let tables = null;
+    const markedEntries = []; // each S-box's entry that its table marks
     const setStep = (step) => page.set({ round: Math.max(0, Math.min(lastRound, step)) });
     // Every way of stepping ends the play, and the button then offers to play again.
     const stop = () => {
@@ -322,14 +341,14 @@ export default {
           inRound && changes.checked ? say('Bits in red differ from the previous round.', '标红的位与上一轮不同。') : '',
         ].filter(Boolean).join(' ');
         const [upper, lower] = detail(trace, state.round, changes.checked);
-        upperValues.innerHTML = upper;
-        lowerValues.innerHTML = lower;
+        redrawTables(upperValues, upper);
+        redrawTables(lowerValues, lower);
         // Collapsed rather than hidden at IP and the output, so that their layout is kept and
         // the step into round 1 stays within a frame.
         sBoxes.classList.toggle('collapsed', !inRound);
         sBoxes.setAttribute('aria-hidden', String(!inRound));
-        if (inRound) markSBoxes(sBoxes, trace.rounds[state.round - 1]);
-        halves.innerHTML = halvesTable(trace, state.round);
+        if (inRound) markSBoxes(sBoxes, trace.rounds[state.round - 1], markedEntries);
+        redrawTables(halves, halvesTable(trace, state.round));
         diagram.show(state.round);
         overview.update(trace, state.round);
         if (scheduleOf !== trace) {
