@@ -13,11 +13,13 @@
 // by Shannon decomposition on an input bit s, written with XOR: f = g ^ (h & s), where g has to be
 // right only where s is 0 and h only where s is 1 (the other half is free, a "don't care"). Before
 // splitting, a function is looked up among the gates already built (for earlier outputs too), then
-// tried as one or two new gates over them; the first levels of splitting try every input bit and
-// every way of combining the halves and keep the smallest result. The outputs are built one after
-// another so that later ones reuse the gates of earlier ones; restarts try other orders of the
-// outputs and of the input bits, and a last pass builds each output again on the gates of the other
-// three while that saves gates. Bit select joins two halves as one gate, (s ? h : g).
+// tried as one or two new gates over them (two-input gates, in a second build of each restart,
+// also as up to three new gates over any three of them where a split takes more); the first levels
+// of splitting try every input bit and every way of combining the halves and keep the smallest
+// result. The outputs are built one after another so that later ones reuse the gates of earlier
+// ones; restarts try other orders of the outputs and of the input bits, and a last pass builds each
+// output again on the gates of the other three while that saves gates. Bit select joins two halves
+// as one gate, (s ? h : g).
 //
 // The best of the restarts then evolves (see Evolution): RUNS runs of GENERATIONS changes each,
 // each seeded by its box and its number, shared among THREADS threads, and the smallest circuit
@@ -44,6 +46,7 @@
 #include <vector>
 
 #include "engine/des_tables.h"
+#include "search/small_circuits.h"
 
 namespace morrowgate {
 
@@ -172,10 +175,18 @@ struct Circuit {
   }
 };
 
+// What one restart of the builder takes: the orders of the outputs and of the input bits, and
+// whether two-input gates are also looked up as circuits of three over three built ones.
+struct Orders {
+  int outputs[kOutputs];
+  std::vector<int> inputs;
+  bool smallCircuits;
+};
+
 class Builder {
  public:
-  Builder(GateSet gateSet, std::vector<int> inputOrder)
-      : gateSet_(gateSet), inputOrder_(std::move(inputOrder)) {}
+  Builder(GateSet gateSet, const Orders& orders)
+      : gateSet_(gateSet), inputOrder_(orders.inputs), smallCircuits_(orders.smallCircuits) {}
 
   std::vector<Gate>& Gates() { return gates_; }
 
@@ -208,6 +219,11 @@ class Builder {
       }
       if (level >= kExhaustiveLevels) break;
     }
+    // Once one and two new gates have failed, a split takes three at least: of as many, the split
+    // is kept, and a circuit of three over built gates only replaces a larger one.
+    if (smallCircuits_ && best.size() > kMaxSmallGates)
+      if (int found = ThreeGates(target, care); found >= 0) return found;
+    gates_.resize(start);
     gates_.insert(gates_.end(), best.begin(), best.end());
     return bestResult;
   }
@@ -411,8 +427,49 @@ class Builder {
     return -1;
   }
 
+  // target as a circuit of up to three new gates over any three gates already built: on their
+  // values target is a partial function of three inputs, looked up in SmallCircuits.
+  int ThreeGates(Table target, Table care) {
+    static const SmallCircuits kSmallCircuits;
+    const int n = static_cast<int>(gates_.size());
+    std::vector<Table> pairs(static_cast<std::size_t>(n) * n * 4);  // care on each of the 4
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n; ++j)
+        for (int q = 0; q < 4; ++q)
+          pairs[(i * n + j) * 4 + q] = care & (q & 2 ? gates_[i].value : ~gates_[i].value) &
+                                       (q & 1 ? gates_[j].value : ~gates_[j].value);
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n; ++j)
+        for (int k = j + 1; k < n; ++k) {
+          const Table z = gates_[k].value;
+          unsigned smallCare = 0, smallValue = 0;
+          bool partial = true;
+          for (int m = 0; m < 8 && partial; ++m) {
+            const Table where = pairs[(i * n + j) * 4 + (m >> 1)] & (m & 1 ? z : ~z);
+            const Table ones = where & target;
+            partial = ones == 0 || ones == where;
+            if (where) smallCare |= 1u << m;
+            if (ones) smallValue |= 1u << m;
+          }
+          if (!partial) continue;
+          const SmallCircuit* circuit = kSmallCircuits.Find(smallCare, smallValue);
+          if (circuit == nullptr) continue;
+          std::vector<int> operands = {i, j, k};
+          for (int g = 0; g < circuit->size; ++g) {
+            const SmallGate& gate = circuit->gates[g];
+            operands.push_back(
+                Add(kSmallOps[static_cast<int>(gate.op)], operands[gate.a], operands[gate.b]));
+          }
+          return operands[circuit->output];
+        }
+    return -1;
+  }
+
+  static constexpr Op kSmallOps[] = {Op::kAnd, Op::kOr, Op::kXor, Op::kAndNot, Op::kNot};
+
   GateSet gateSet_;
   std::vector<int> inputOrder_;
+  bool smallCircuits_;
   std::vector<Gate> gates_;
 };
 
@@ -444,13 +501,12 @@ std::vector<Gate> ConeWithout(const Circuit& circuit, int skipped, int outputs[k
   return gates;
 }
 
-Circuit BuildOnce(GateSet gateSet, int box, const int outputOrder[kOutputs],
-                  const std::vector<int>& inputOrder) {
-  Builder builder(gateSet, inputOrder);
+Circuit BuildOnce(GateSet gateSet, int box, const Orders& orders) {
+  Builder builder(gateSet, orders);
   builder.Gates() = InputGates();
   Circuit circuit;
   for (int i = 0; i < kOutputs; ++i) {
-    const int k = outputOrder[i];
+    const int k = orders.outputs[i];
     circuit.outputs[k] = builder.Build(OutputTable(box, k), kAll, 0, 0);
   }
   circuit.gates = builder.Gates();
@@ -458,11 +514,11 @@ Circuit BuildOnce(GateSet gateSet, int box, const int outputOrder[kOutputs],
 }
 
 // Builds each output again on the gates of the other three, while that makes the circuit smaller.
-void Rebuild(GateSet gateSet, int box, Circuit& circuit, const std::vector<int>& inputOrder) {
+void Rebuild(GateSet gateSet, int box, Circuit& circuit, const Orders& orders) {
   for (bool smaller = true; smaller;) {
     smaller = false;
     for (int k = 0; k < kOutputs; ++k) {
-      Builder builder(gateSet, inputOrder);
+      Builder builder(gateSet, orders);
       Circuit candidate;
       builder.Gates() = ConeWithout(circuit, k, candidate.outputs);
       candidate.outputs[k] = builder.Build(OutputTable(box, k), kAll, 0, 0);
@@ -591,15 +647,10 @@ bool Better(GateSet gateSet, const Circuit& circuit, const Circuit& than) {
   return gateSet == GateSet::kThreeInput && Copies(circuit) < Copies(than);
 }
 
-// The orders of the outputs and of the input bits that one restart of the builder takes.
-struct Orders {
-  int outputs[kOutputs];
-  std::vector<int> inputs;
-};
-
 // Each restart's orders for box: the first restart's in numeric order, the others shuffled by a
-// generator seeded by the box.
-std::vector<Orders> RestartOrders(int box, int restarts) {
+// generator seeded by the box. The two-input set builds each order twice, without and with the
+// look-ups of three-gate circuits: which one is smaller differs from box to box and order to order.
+std::vector<Orders> RestartOrders(GateSet gateSet, int box, int restarts) {
   std::mt19937 random(static_cast<unsigned>(box + 1));
   std::vector<Orders> orders(restarts);
   for (int restart = 0; restart < restarts; ++restart) {
@@ -607,17 +658,23 @@ std::vector<Orders> RestartOrders(int box, int restarts) {
     std::iota(order.outputs, order.outputs + kOutputs, 0);
     order.inputs.resize(kInputs);
     std::iota(order.inputs.begin(), order.inputs.end(), 0);
+    order.smallCircuits = false;
     if (restart > 0) {
       std::shuffle(order.outputs, order.outputs + kOutputs, random);
       std::shuffle(order.inputs.begin(), order.inputs.end(), random);
     }
   }
+  if (gateSet == GateSet::kTwoInput)
+    for (int restart = 0; restart < restarts; ++restart) {
+      orders.push_back(orders[restart]);
+      orders.back().smallCircuits = true;
+    }
   return orders;
 }
 
 Circuit BuildRestart(GateSet gateSet, int box, const Orders& orders) {
-  Circuit circuit = BuildOnce(gateSet, box, orders.outputs, orders.inputs);
-  Rebuild(gateSet, box, circuit, orders.inputs);
+  Circuit circuit = BuildOnce(gateSet, box, orders);
+  Rebuild(gateSet, box, circuit, orders);
   if (gateSet == GateSet::kThreeInput) MergeSingleReaders(circuit);
   return circuit;
 }
@@ -1054,7 +1111,7 @@ struct GateSetInfo {
 };
 
 constexpr GateSetInfo kGateSets[] = {
-    {"two-input", GateSet::kTwoInput, 64, 1, 6, 300000, "two-input gates", kTwoInputPreamble},
+    {"two-input", GateSet::kTwoInput, 64, 4, 32, 300000, "two-input gates", kTwoInputPreamble},
     {"three-input", GateSet::kThreeInput, 64, 4, 32, 300000, "three-input gates",
      kThreeInputPreamble},
     {"bit-select", GateSet::kBitSelect, 128, 4, 12, 300000, "two-input gates and bit select",
@@ -1080,9 +1137,10 @@ void RunTasks(int count, unsigned threadCount, const Task& task) {
 std::vector<Circuit> BestCircuits(GateSet gateSet, int restarts, std::size_t startCount, int runs,
                                   long generations, unsigned threadCount) {
   std::vector<std::vector<Orders>> orders(kBoxes);
-  for (int box = 0; box < kBoxes; ++box) orders[box] = RestartOrders(box, restarts);
-  std::vector<std::vector<Circuit>> built(kBoxes, std::vector<Circuit>(restarts));
-  RunTasks(kBoxes * restarts, threadCount, [&](int task) {
+  for (int box = 0; box < kBoxes; ++box) orders[box] = RestartOrders(gateSet, box, restarts);
+  const int builds = static_cast<int>(orders[0].size());
+  std::vector<std::vector<Circuit>> built(kBoxes, std::vector<Circuit>(builds));
+  RunTasks(kBoxes * builds, threadCount, [&](int task) {
     const int box = task % kBoxes;
     built[box][task / kBoxes] = BuildRestart(gateSet, box, orders[box][task / kBoxes]);
   });
