@@ -92,9 +92,12 @@ async function buttonOf(target, label) {
 }
 
 // Gives the first body cell a text with a comma and quotes, and returns the table's cells as the
-// page shows them, header rows included; a cell that spans n columns is n fields, the first with
+// page shows them on the screen (a table out of sight may not be rendered, and then has no
+// rendered text), header rows included; a cell that spans n columns is n fields, the first with
 // its text, so that the columns below it stay in line.
-function cellsWithAwkwardText(target) {
+async function cellsWithAwkwardText(target) {
+  await target.scrollIntoViewIfNeeded();
+  await target.page().waitForFunction((table) => table.checkVisibility({ contentVisibilityAuto: true }), await target.elementHandle());
   return target.evaluate((table) => {
     table.tBodies[0].rows[0].cells[1].textContent = 'a, "b" c';
     return Array.from(table.rows, (row) => Array.from(row.cells).flatMap((cell) =>
@@ -122,6 +125,24 @@ describeEachWay('copying tables and saving pictures', ({ open }) => {
         const cells = await cellsWithAwkwardText(target);
         assert.ok(cells.length > 1);
         await (await buttonOf(target, '复制 CSV')).click();
+        await page.waitForFunction(() => window.copiedTexts.length === 1);
+        assert.deepEqual(parseCsv(await page.evaluate(() => window.copiedTexts[0])), cells);
+      }, { initScript: recordClipboard, initArgument: false });
+    });
+  }
+
+  // The round view does not render its tables while they are out of sight; one copied from there
+  // (its button pressed where it is, as assistive technology may) gives the CSV of what it shows
+  // on the screen.
+  for (const selector of ['table.halves', 'table.schedule', 'figure.sbox:last-of-type table']) {
+    test(`view=round&round=5: ${selector} out of sight copies as CSV with the cells shown on the screen`, async () => {
+      await open('view=round&round=5', async (page) => {
+        const target = await drawn(page, { selector });
+        const cells = await cellsWithAwkwardText(target);
+        const button = await buttonOf(target, '复制 CSV');
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await page.waitForFunction((table) => !table.checkVisibility({ contentVisibilityAuto: true }), await target.elementHandle());
+        await button.dispatchEvent('click');
         await page.waitForFunction(() => window.copiedTexts.length === 1);
         assert.deepEqual(parseCsv(await page.evaluate(() => window.copiedTexts[0])), cells);
       }, { initScript: recordClipboard, initArgument: false });

@@ -6,9 +6,25 @@
 // The text a reader sees in a cell, its runs of white space as one space.
 const cellText = (cell) => cell.innerText.replace(/\s+/g, ' ').trim();
 
+// A table out of sight may not be rendered (content-visibility: auto on it or a box around it), and
+// has no rendered text then: for the read, those boxes are rendered as on the screen, so that the
+// CSV is the same wherever the table is.
+function whileRendered(element, read) {
+  const skipping = [];
+  for (let box = element; box; box = box.parentElement) {
+    if (getComputedStyle(box).contentVisibility === 'auto') skipping.push(box);
+  }
+  for (const box of skipping) box.style.contentVisibility = 'visible';
+  try {
+    return read();
+  } finally {
+    for (const box of skipping) box.style.removeProperty('content-visibility');
+  }
+}
+
 export function tableRows(table) {
-  return Array.from(table.rows, (row) =>
-    Array.from(row.cells).flatMap((cell) => [cellText(cell), ...Array(Math.max(cell.colSpan - 1, 0)).fill('')]));
+  return whileRendered(table, () => Array.from(table.rows, (row) =>
+    Array.from(row.cells).flatMap((cell) => [cellText(cell), ...Array(Math.max(cell.colSpan - 1, 0)).fill('')])));
 }
 
 const field = (text) => (/[",\r\n]/.test(text) ? `"${text.replace(/"/g, '""')}"` : text);
