@@ -94,6 +94,18 @@ const views = [
   },
 ];
 
+// The browser leaves what is out of the window unrendered (content-visibility: auto) until it
+// comes near: for a shot of the page below the first screen, the window is made as tall as the
+// shot, and the shot waits until every such box in it is rendered.
+async function drawnWithin(page, clip) {
+  await page.setViewportSize({ width: clip.width, height: clip.height });
+  await page.waitForFunction(() => [...document.querySelectorAll('*')].every((box) =>
+    getComputedStyle(box).contentVisibility !== 'auto' || !box.checkVisibility()
+    || box.getBoundingClientRect().top >= innerHeight
+    || [...box.children].every((child) => child.checkVisibility({ contentVisibilityAuto: true }) || !child.checkVisibility())));
+  await settle(page);
+}
+
 const fromDisk = ways.find((way) => !way.served);
 const browser = await launchBrowser();
 try {
@@ -107,6 +119,7 @@ try {
         await settle(page);
         const height = await page.evaluate(() => document.documentElement.scrollHeight);
         const clip = fullPage ? { x: 0, y: 0, width: viewport.width, height: Math.min(height, 1800) } : undefined;
+        if (fullPage) await drawnWithin(page, clip);
         await page.screenshot({ path, fullPage, clip });
       }, { viewport, colorScheme });
       console.log(path);
