@@ -29,9 +29,11 @@
 // With three-input gates every way of joining the halves of a split is one gate, a function is
 // looked up as one gate over any one, two or three gates already built and, in the first levels
 // of splitting, as two new gates over five built ones (TwoTernaries), and at the end a gate whose
-// only reader has room for its operands is merged into that reader. The gates are written in an
-// order, and with their operands in an order, that spares vpternlog copies of its operands (see
-// EmissionOrder), and of circuits with as many gates the one with fewer copies is kept.
+// only reader has room for its operands is merged into that reader. What a circuit costs is its
+// gates and the XORs of its outputs into their words that cannot fold into a gate with room for
+// the word (FoldChain, Instructions). The gates are written in an order, and with their operands
+// in an order, that spares vpternlog copies of its operands (see EmissionOrder), and of circuits
+// that cost as much the one with fewer copies is kept.
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -552,6 +554,51 @@ std::vector<int> Readers(const Circuit& circuit) {
   return readers;
 }
 
+// Whether a three-input gate is x ^ h(y, z) for x its operand in place slot (0 is a): its value
+// flips whenever x does.
+bool FlipsWith(unsigned char truth, int slot) {
+  const int bit = 4 >> slot;
+  for (int m = 0; m < 8; ++m)
+    if ((truth >> m & 1) == (truth >> (m ^ bit) & 1)) return false;
+  return true;
+}
+
+// Appends to chain the gates, from gate down, through which an XOR into gate's value folds:
+// each read once (by the XOR, then by the gate before it), each but the last x ^ h(y, z) of the
+// next one x, and the last reading at most two gates; false, chain as it was, when there are none.
+bool FoldsFrom(const Circuit& circuit, const std::vector<int>& readers, int gate,
+               std::vector<int>& chain) {
+  if (gate < kInputs || readers[gate] != 1) return false;
+  chain.push_back(gate);
+  const Gate& g = circuit.gates[gate];
+  if (Operands(g).size() < 3) return true;
+  const int slots[3] = {g.a, g.b, g.c};
+  for (int slot = 0; slot < 3; ++slot)
+    if (FlipsWith(g.truth, slot) && FoldsFrom(circuit, readers, slots[slot], chain)) return true;
+  chain.pop_back();
+  return false;
+}
+
+// Three-input gates only: the gates into which output k's XOR into its word folds, the output's
+// gate first (FoldsFrom), or none. out ^ (x ^ h(y, z)) is (out ^ x) ^ h(y, z), so the word takes
+// x's place in each gate of the chain, and the last one, reading two gates or fewer, takes the
+// word as its third operand: no XOR is left, and no gate is added.
+std::vector<int> FoldChain(const Circuit& circuit, const std::vector<int>& readers, int k) {
+  std::vector<int> chain;
+  FoldsFrom(circuit, readers, circuit.outputs[k], chain);
+  return chain;
+}
+
+// What a box costs the kernel: its gates, and with three-input gates the XOR of each output into
+// its word that does not fold into the gates (FoldChain). The other sets count gates alone.
+int Instructions(GateSet gateSet, const Circuit& circuit) {
+  if (gateSet != GateSet::kThreeInput) return circuit.Size();
+  const std::vector<int> readers = Readers(circuit);
+  int xors = 0;
+  for (int k = 0; k < kOutputs; ++k) xors += FoldChain(circuit, readers, k).empty();
+  return circuit.Size() + xors;
+}
+
 // Three-input gates only: a gate read by one other gate alone merges into it when the two read at
 // most three gates between them.
 void MergeSingleReaders(Circuit& circuit) {
@@ -584,36 +631,51 @@ void MergeSingleReaders(Circuit& circuit) {
   }
 }
 
-// The live gates in the order the three-input circuit is written: each ready gate in turn, first
-// one that is the last to read one of its operands, so that vpternlog, which overwrites its first
-// operand, can take that one and needs no copy.
-std::vector<int> EmissionOrder(const Circuit& circuit) {
-  const std::vector<bool> live = circuit.Live();
+// The live gates and the distinct operands of every gate, which EmissionOrder reads many times.
+struct LiveOperands {
+  explicit LiveOperands(const Circuit& circuit) : operands(circuit.gates.size()) {
+    const std::vector<bool> live = circuit.Live();
+    for (std::size_t i = kInputs; i < circuit.gates.size(); ++i) {
+      operands[i] = Operands(circuit.gates[i]);
+      if (live[i]) gates.push_back(static_cast<int>(i));
+    }
+  }
+  std::vector<int> gates;
+  std::vector<std::vector<int>> operands;
+};
+
+// One order of the live gates: each ready gate in turn, one that is the last to read one of its
+// operands where there is one, so that vpternlog, which overwrites its first operand, can take
+// that one and needs no copy. Among several, the first, or with random one picked at random.
+std::vector<int> GreedyOrder(const Circuit& circuit, const LiveOperands& dag,
+                             std::mt19937* random) {
   std::vector<int> unread(circuit.gates.size(), 0);  // live gates yet to read each gate
-  for (std::size_t i = kInputs; i < circuit.gates.size(); ++i)
-    if (live[i])
-      for (int operand : Operands(circuit.gates[i])) ++unread[operand];
+  for (int i : dag.gates)
+    for (int operand : dag.operands[i]) ++unread[operand];
   for (int output : circuit.outputs) ++unread[output];  // read by the XOR into its word, last
   std::vector<bool> done(circuit.gates.size(), false);
   for (int v = 0; v < kInputs; ++v) done[v] = true;
-  std::vector<int> order;
-  for (;;) {
-    int next = -1;
-    for (std::size_t i = kInputs; i < circuit.gates.size(); ++i) {
-      if (!live[i] || done[i]) continue;
-      const std::vector<int> operands = Operands(circuit.gates[i]);
-      if (!std::all_of(operands.begin(), operands.end(), [&](int x) { return done[x]; })) continue;
-      if (next < 0) next = static_cast<int>(i);
-      if (std::any_of(operands.begin(), operands.end(), [&](int x) { return unread[x] == 1; })) {
-        next = static_cast<int>(i);
-        break;
-      }
+  std::vector<int> order, ready, lastReading;
+  while (order.size() < dag.gates.size()) {
+    ready.clear();
+    lastReading.clear();
+    for (int i : dag.gates) {
+      const std::vector<int>& operands = dag.operands[i];
+      if (done[i] || !std::all_of(operands.begin(), operands.end(), [&](int x) { return done[x]; }))
+        continue;
+      ready.push_back(i);
+      if (std::any_of(operands.begin(), operands.end(), [&](int x) { return unread[x] == 1; }))
+        lastReading.push_back(i);
     }
-    if (next < 0) return order;
+    const std::vector<int>& choices = lastReading.empty() ? ready : lastReading;
+    const std::size_t pick =
+        random ? std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(*random) : 0;
+    const int next = choices[pick];
     done[next] = true;
     order.push_back(next);
-    for (int operand : Operands(circuit.gates[next])) --unread[operand];
+    for (int operand : dag.operands[next]) --unread[operand];
   }
+  return order;
 }
 
 // Where in order each gate is read last: past the end for an output, -1 if nothing reads it.
@@ -626,10 +688,9 @@ std::vector<int> LastReaders(const Circuit& circuit, const std::vector<int>& ord
   return lastReader;
 }
 
-// Three-input gates written in EmissionOrder none of whose operands is read last by them: each
-// costs vpternlog a copy of an operand.
-int Copies(const Circuit& circuit) {
-  const std::vector<int> order = EmissionOrder(circuit);
+// The gates written in order none of whose operands is read last by them: each costs vpternlog a
+// copy of an operand.
+int CopiesIn(const Circuit& circuit, const std::vector<int>& order) {
   const std::vector<int> lastReader = LastReaders(circuit, order);
   int copies = 0;
   for (std::size_t place = 0; place < order.size(); ++place) {
@@ -640,10 +701,38 @@ int Copies(const Circuit& circuit) {
   return copies;
 }
 
-// Which of two circuits of a box to keep: the fewer gates, and of three-input gates with as many,
-// the fewer copies.
+// How many of GreedyOrder's random orders EmissionOrder tries, and their seed: the first choice
+// is often not the order with the fewest copies.
+constexpr int kOrderTries = 512;
+constexpr std::uint32_t kOrderSeed = 1;
+
+// The live gates in the order the three-input circuit is written: of GreedyOrder's first choices
+// and of kOrderTries seeded random ones, the first that needs the fewest copies.
+std::vector<int> EmissionOrder(const Circuit& circuit) {
+  const LiveOperands dag(circuit);
+  std::vector<int> best = GreedyOrder(circuit, dag, nullptr);
+  int bestCopies = CopiesIn(circuit, best);
+  std::mt19937 random(kOrderSeed);
+  for (int t = 0; t < kOrderTries && bestCopies > 0; ++t) {
+    std::vector<int> order = GreedyOrder(circuit, dag, &random);
+    const int copies = CopiesIn(circuit, order);
+    if (copies < bestCopies) {
+      best = std::move(order);
+      bestCopies = copies;
+    }
+  }
+  return best;
+}
+
+// Three-input gates written in EmissionOrder that cost a copy of an operand (CopiesIn).
+int Copies(const Circuit& circuit) { return CopiesIn(circuit, EmissionOrder(circuit)); }
+
+// Which of two circuits of a box to keep: the fewer instructions, and of three-input gates with as
+// many, the fewer copies.
 bool Better(GateSet gateSet, const Circuit& circuit, const Circuit& than) {
-  if (circuit.Size() != than.Size()) return circuit.Size() < than.Size();
+  const int instructions = Instructions(gateSet, circuit);
+  const int thanInstructions = Instructions(gateSet, than);
+  if (instructions != thanInstructions) return instructions < thanInstructions;
   return gateSet == GateSet::kThreeInput && Copies(circuit) < Copies(than);
 }
 
@@ -697,8 +786,8 @@ std::vector<Circuit> BestStarts(GateSet gateSet, const std::vector<Circuit>& cir
 // list of gates, some of them unread (slack), each with its function and its operands among the
 // gates before it. A child is its parent with one gene changed that the outputs depend on (a
 // gate's function, one of its operands, or which gate an output is); it takes the parent's place
-// when it still computes the four tables with no more live gates, so that changes of equal size
-// drift through the space of circuits until one frees a gate.
+// when it still computes the four tables at no greater cost (Instructions), so that changes of
+// equal cost drift through the space of circuits until one frees a gate or folds an output.
 class Evolution {
  public:
   Evolution(GateSet gateSet, int box, const Circuit& start, std::uint32_t seed)
@@ -710,35 +799,33 @@ class Evolution {
   Circuit Run(long generations) {
     Genome parent = parent_;
     Genome best = parent_;
-    int parentSize = Size(parent);
-    int bestSize = parentSize;
+    int parentCost = Instructions(gateSet_, parent);
+    int bestCost = parentCost;
     for (long generation = 0; generation < generations; ++generation) {
       Genome child = parent;
       const int changed = Mutate(child);
       if (!Correct(child, changed)) continue;
-      const int size = Size(child);
-      if (size > bestSize + kLeeway) continue;
-      if (size > parentSize && Operand(kUphill) != 0) continue;
+      const int cost = Instructions(gateSet_, child);
+      if (cost > bestCost + kLeeway) continue;
+      if (cost > parentCost && Operand(kUphill) != 0) continue;
       parent = std::move(child);
-      parentSize = size;
-      if (size < bestSize) {
+      parentCost = cost;
+      if (cost < bestCost) {
         best = parent;
-        bestSize = size;
+        bestCost = cost;
       }
     }
-    return ToCircuit(best);
+    return best;
   }
 
  private:
-  // A child larger than its parent replaces it one time in kUphill, and none more than kLeeway
-  // gates larger than the best so far does.
+  // A child costlier than its parent replaces it one time in kUphill, and none costing more than
+  // kLeeway instructions over the best so far does.
   static constexpr int kUphill = 8;
   static constexpr int kLeeway = 2;
 
-  struct Genome {
-    std::vector<Gate> gates;  // the inputs first; values are filled in by Correct
-    int outputs[kOutputs];
-  };
+  // The inputs first; the gates' values are filled in by Correct.
+  using Genome = Circuit;
 
   // The start's live gates, with slack gates of random functions between them.
   void Seed(const Circuit& start) {
@@ -797,7 +884,7 @@ class Evolution {
   // depends on.
   int Mutate(Genome& genome) {
     const int n = static_cast<int>(genome.gates.size());
-    const std::vector<bool> live = Live(genome);
+    const std::vector<bool> live = genome.Live();
     if (Operand(2) == 0) {
       for (int tries = 0; tries < 64; ++tries) {
         const int i = kInputs + Operand(n - kInputs);
@@ -867,24 +954,6 @@ class Evolution {
     return false;
   }
 
-  static std::vector<bool> Live(const Genome& genome) {
-    std::vector<bool> live(genome.gates.size(), false);
-    for (int output : genome.outputs) live[output] = true;
-    for (int i = static_cast<int>(genome.gates.size()) - 1; i >= kInputs; --i) {
-      if (!live[i]) continue;
-      const Gate& gate = genome.gates[i];
-      live[gate.a] = true;
-      if (gate.op != Op::kNot) live[gate.b] = true;
-      if (ReadsThird(gate.op)) live[gate.c] = true;
-    }
-    return live;
-  }
-
-  static int Size(const Genome& genome) {
-    const std::vector<bool> live = Live(genome);
-    return static_cast<int>(std::count(live.begin() + kInputs, live.end(), true));
-  }
-
   // The gates' values computed again after gate changed (-1: none), and whether the outputs are
   // the tables. A later gate whose operands changed takes, where one does, a function that keeps
   // its value, so that a change need not spread.
@@ -904,13 +973,6 @@ class Evolution {
     for (int k = 0; k < kOutputs; ++k)
       if (gates[genome.outputs[k]].value != targets_[k]) return false;
     return true;
-  }
-
-  static Circuit ToCircuit(Genome genome) {
-    Circuit circuit;
-    circuit.gates = std::move(genome.gates);
-    std::copy(genome.outputs, genome.outputs + kOutputs, circuit.outputs);
-    return circuit;
   }
 
   GateSet gateSet_;
@@ -1031,29 +1093,76 @@ Gate WithFirst(const Gate& gate, int first) {
   return permuted;
 }
 
+// The table of a gate reading at most two gates, first and one other, as a gate on first, the
+// other and a third operand w, XORed with w.
+unsigned char WithWordThird(const Gate& gate, int first) {
+  const int slots[3] = {gate.a, gate.b, gate.c};
+  unsigned char truth = 0;
+  for (int m = 0; m < 8; ++m) {
+    const int x = m >> 2 & 1, y = m >> 1 & 1, w = m & 1;
+    int old = 0;  // the gate's own minterm where first is x and second y
+    for (int k = 0; k < 3; ++k) old |= (slots[k] == first ? x : y) << (2 - k);
+    if ((gate.truth >> old & 1) != w) truth |= 1u << m;
+  }
+  return truth;
+}
+
 // The live three-input gates of one box as a specialisation of TernarySBoxCircuit, in
-// EmissionOrder, each with an operand it reads last first where it has one.
+// EmissionOrder, each with an operand it reads last first where it has one. The gates of an
+// output's FoldChain write its word: each reads the word in the place of the gate below it, first,
+// and the last one reads the word third, where vpternlog can take it from memory.
 std::string EmitThreeInput(int box, const Circuit& circuit) {
   std::vector<std::string> names(circuit.gates.size());
   for (int v = 0; v < kInputs; ++v) names[v] = "in" + std::to_string(v);
   const std::vector<int> order = EmissionOrder(circuit);
   const std::vector<int> lastReader = LastReaders(circuit, order);
+  const std::vector<int> readers = Readers(circuit);
+  std::vector<int> below(circuit.gates.size(), -1);  // the next gate of a chain, or -1
+  std::vector<bool> bottom(circuit.gates.size(), false);
+  std::vector<bool> folded(kOutputs, false);
+  for (int k = 0; k < kOutputs; ++k) {
+    const std::vector<int> chain = FoldChain(circuit, readers, k);
+    folded[k] = !chain.empty();
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+      names[chain[i]] = "out" + std::to_string(k);
+      if (i + 1 < chain.size()) below[chain[i]] = chain[i + 1];
+    }
+    if (folded[k]) bottom[chain.back()] = true;
+  }
   std::string body;
   for (std::size_t place = 0; place < order.size(); ++place) {
-    const Gate& gate = circuit.gates[order[place]];
-    names[order[place]] = "g" + std::to_string(place + 1);
+    const int i = order[place];
+    const Gate& gate = circuit.gates[i];
+    if (names[i].empty()) names[i] = "g" + std::to_string(place + 1);
+    const std::string assigned = bottom[i] || below[i] >= 0 ? "    " : "    const W ";
     Gate emitted = gate;
-    for (int operand : Operands(gate))
-      if (lastReader[operand] == static_cast<int>(place)) emitted = WithFirst(gate, operand);
-    body += "    const W " + names[order[place]] + " = Ternary<" + Hex(emitted.truth) + ">(" +
-            names[emitted.a] + ", " + names[emitted.b] + ", " + names[emitted.c] + ");\n";
+    if (below[i] >= 0)
+      emitted = WithFirst(gate, below[i]);
+    else
+      for (int operand : Operands(gate))
+        if (lastReader[operand] == static_cast<int>(place)) emitted = WithFirst(gate, operand);
+    std::string third = names[emitted.c];
+    if (bottom[i]) {
+      const std::vector<int> operands = Operands(gate);
+      const int second = operands[0] == emitted.a ? operands.back() : operands[0];
+      emitted.b = second;
+      emitted.truth = WithWordThird(gate, emitted.a);
+      third = names[i];
+    }
+    body += assigned + names[i] + " = Ternary<" + Hex(emitted.truth) + ">(" + names[emitted.a] +
+            ", " + names[emitted.b] + ", " + third + ");\n";
   }
-  for (int k = 0; k < kOutputs; ++k)
+  int xors = 0;
+  for (int k = 0; k < kOutputs; ++k) {
+    if (folded[k]) continue;
     body += "    out" + std::to_string(k) + " ^= " + names[circuit.outputs[k]] + ";\n";
+    ++xors;
+  }
   const std::string gates = std::to_string(order.size());
-  return "// S" + std::to_string(box + 1) + ": " + gates + " gates, " +
+  return "// S" + std::to_string(box + 1) + ": " + gates + " gates, " + std::to_string(xors) +
+         " output XORs (" + std::to_string(kOutputs - xors) + " folded), " +
          std::to_string(Copies(circuit)) +
-         " of them reading no operand for the last time.\ntemplate <>\nstruct "
+         " gates reading no operand for the last time.\ntemplate <>\nstruct "
          "TernarySBoxCircuit<" +
          std::to_string(box) + "> {\n  static constexpr unsigned kGates = " + gates +
          ";\n  template <typename W>\n  static void Apply(W in0, W in1, W in2, W in3, W in4, W "
@@ -1078,7 +1187,9 @@ const char* const kThreeInputPreamble =
     "sbox_circuits.h),\n"
     "// made of one gate: Ternary<t>(a, b, c) is bit (a << 2 | b << 1 | c) of t, bit by bit "
     "(search/\n"
-    "// ternary_gate.h).\n"
+    "// ternary_gate.h). Where an output's XOR into its word folds into the gates, they write "
+    "the word\n"
+    "// (outk = Ternary<t>(..., outk)), and no XOR is left for it at the end.\n"
     "#pragma once\n\n"
     "#include \"search/ternary_gate.h\"\n\n"
     "namespace morrowgate {\n\n"
@@ -1225,7 +1336,9 @@ int main(int argc, char** argv) {
     }
     total += circuits[box].Size();
     std::printf("S%d: %d gates", box + 1, circuits[box].Size());
-    if (threeInput) std::printf(", %d reading no operand for the last time", Copies(circuits[box]));
+    if (threeInput)
+      std::printf(", %d instructions with the output XORs, %d reading no operand for the last time",
+                  Instructions(gateSet, circuits[box]), Copies(circuits[box]));
     std::printf("\n");
   }
   text += "\n}  // namespace morrowgate\n";
