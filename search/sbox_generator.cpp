@@ -33,9 +33,11 @@
 // gates and the XORs of its outputs into their words that cannot fold into a gate with room for
 // the word (FoldChain, Instructions). The gates are written in an order, and with their operands
 // in an order, that spares vpternlog copies of its operands (see EmissionOrder), and of circuits
-// that cost as much the one with fewer copies is kept.
+// that cost as much the one with fewer copies is kept. Two-input gates are written in an order that
+// holds few values at once (LowPressureOrder), for the registers of the kernels that run them.
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -727,6 +729,75 @@ std::vector<int> EmissionOrder(const Circuit& circuit) {
 // Three-input gates written in EmissionOrder that cost a copy of an operand (CopiesIn).
 int Copies(const Circuit& circuit) { return CopiesIn(circuit, EmissionOrder(circuit)); }
 
+// How many values are held at each place of order: every input from the start to its last reader,
+// every gate from where it is written to its last reader, and the outputs to the end.
+std::vector<int> LiveValues(const Circuit& circuit, const std::vector<int>& order) {
+  const int places = static_cast<int>(order.size());
+  const std::vector<int> lastReader = LastReaders(circuit, order);
+  std::vector<int> change(places + 1, 0);
+  const auto hold = [&](int from, int to) {
+    ++change[from];
+    --change[std::min(to, places - 1) + 1];
+  };
+  for (int v = 0; v < kInputs; ++v)
+    if (lastReader[v] >= 0) hold(0, lastReader[v]);
+  for (int place = 0; place < places; ++place) hold(place, lastReader[order[place]]);
+  std::vector<int> live(places);
+  std::partial_sum(change.begin(), change.end() - 1, live.begin());
+  return live;
+}
+
+int LiveSum(const Circuit& circuit, const std::vector<int>& order) {
+  const std::vector<int> live = LiveValues(circuit, order);
+  return std::accumulate(live.begin(), live.end(), 0);
+}
+
+// Swaps of neighbouring gates tried in LowPressureOrder.
+constexpr int kOrderSteps = 50000;
+
+// The live gates of a two-input circuit in an order that holds few values at once: GreedyOrder's
+// first choice, then simulated annealing over swaps of neighbouring gates on LiveSum, seeded by the
+// box. The compiler allocates registers along the order the gates are written in (GCC does not
+// reorder them before it does, once its temporary expression replacement is off), so a smaller sum
+// of live values spills fewer of them to the stack.
+std::vector<int> LowPressureOrder(const Circuit& circuit, int box) {
+  std::vector<int> order = GreedyOrder(circuit, LiveOperands(circuit), nullptr);
+  if (order.size() < 2) return order;
+  std::mt19937 random(static_cast<unsigned>(box + 1));
+  int cost = LiveSum(circuit, order);
+  std::vector<int> best = order;
+  int bestCost = cost;
+  for (int step = 0; step < kOrderSteps; ++step) {
+    const double temperature = 2.0 * (1.0 - static_cast<double>(step) / kOrderSteps) + 0.05;
+    const std::size_t at = random() % (order.size() - 1);
+    const std::vector<int> operands = Operands(circuit.gates[order[at + 1]]);
+    if (std::find(operands.begin(), operands.end(), order[at]) != operands.end()) continue;
+    std::swap(order[at], order[at + 1]);
+    const int swapped = LiveSum(circuit, order);
+    // A worse order is taken with probability exp(-(increase) / temperature), from the raw 32-bit
+    // output of the generator so that every standard library draws the same.
+    if (swapped <= cost || random() < std::exp((cost - swapped) / temperature) * 0x1p32) {
+      cost = swapped;
+      if (cost < bestCost) {
+        best = order;
+        bestCost = cost;
+      }
+    } else {
+      std::swap(order[at], order[at + 1]);
+    }
+  }
+  return best;
+}
+
+// The live gates in the order they were built.
+std::vector<int> BuildOrder(const Circuit& circuit) {
+  const std::vector<bool> live = circuit.Live();
+  std::vector<int> order;
+  for (std::size_t i = kInputs; i < circuit.gates.size(); ++i)
+    if (live[i]) order.push_back(static_cast<int>(i));
+  return order;
+}
+
 // Which of two circuits of a box to keep: the fewer instructions, and of three-input gates with as
 // many, the fewer copies.
 bool Better(GateSet gateSet, const Circuit& circuit, const Circuit& than) {
@@ -1009,17 +1080,16 @@ const char* OpName(Op op) {
 }
 
 // The live gates of one box of two-input gates, or of bit select with them, as a specialisation of
-// the set's circuit template (structure), numbered in order.
-std::string EmitTwoInput(const char* structure, int box, const Circuit& circuit) {
-  const std::vector<bool> live = circuit.Live();
+// the set's circuit template (structure), written and numbered in order.
+std::string EmitTwoInput(const char* structure, int box, const Circuit& circuit,
+                         const std::vector<int>& order) {
   std::vector<std::string> names(circuit.gates.size());
   for (int v = 0; v < kInputs; ++v) names[v] = "in" + std::to_string(v);
   const Op ops[] = {Op::kAnd, Op::kOr, Op::kXor, Op::kAndNot, Op::kNot, Op::kSelect};
   int counts[6] = {};
   std::string body;
   int number = 0;
-  for (std::size_t i = kInputs; i < circuit.gates.size(); ++i) {
-    if (!live[i]) continue;
+  for (int i : order) {
     const Gate& gate = circuit.gates[i];
     names[i] = "g" + std::to_string(++number);
     const std::string& a = names[gate.a];
@@ -1177,7 +1247,9 @@ const char* const kTwoInputPreamble =
     "XORed\n"
     "// into out0 ... out3. W is any type whose & | ^ ~ work bit by bit, so every bit position of "
     "a\n"
-    "// word is a box of its own.\n"
+    "// word is a box of its own. The gates are in an order that holds few values at once, so "
+    "that\n"
+    "// fewer of them spill from the registers.\n"
     "#pragma once\n\n"
     "namespace morrowgate {\n\n"
     "template <unsigned kBox>\nstruct SBoxCircuit;\n";
@@ -1323,19 +1395,28 @@ int main(int argc, char** argv) {
       return 1;
     }
     text += "\n";
+    std::vector<int> order;
     switch (gateSet) {
       case GateSet::kTwoInput:
-        text += EmitTwoInput("SBoxCircuit", box, circuits[box]);
+        order = LowPressureOrder(circuits[box], box);
+        text += EmitTwoInput("SBoxCircuit", box, circuits[box], order);
         break;
       case GateSet::kBitSelect:
-        text += EmitTwoInput("BitSelectSBoxCircuit", box, circuits[box]);
+        // Still in the order built: its kernel is compiled for the page, where the order was not
+        // measured.
+        order = BuildOrder(circuits[box]);
+        text += EmitTwoInput("BitSelectSBoxCircuit", box, circuits[box], order);
         break;
       case GateSet::kThreeInput:
+        order = EmissionOrder(circuits[box]);
         text += EmitThreeInput(box, circuits[box]);
         break;
     }
     total += circuits[box].Size();
-    std::printf("S%d: %d gates", box + 1, circuits[box].Size());
+    const std::vector<int> live = LiveValues(circuits[box], order);
+    std::printf("S%d: %d gates, %d values live summed over them, at most %d at once", box + 1,
+                circuits[box].Size(), LiveSum(circuits[box], order),
+                *std::max_element(live.begin(), live.end()));
     if (threeInput)
       std::printf(", %d instructions with the output XORs, %d reading no operand for the last time",
                   Instructions(gateSet, circuits[box]), Copies(circuits[box]));
