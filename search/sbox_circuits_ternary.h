@@ -15,43 +15,44 @@ namespace morrowgate {
 template <unsigned kBox>
 struct TernarySBoxCircuit;
 
-// S1: 27 gates, 4 output XORs (0 folded), 9 gates reading no operand for the last time.
+// S1: 28 gates, 4 output XORs (0 folded), 7 gates reading no operand for the last time.
 template <>
 struct TernarySBoxCircuit<0> {
-  static constexpr unsigned kGates = 27;
+  static constexpr unsigned kGates = 28;
   template <typename W>
   static void Apply(W in0, W in1, W in2, W in3, W in4, W in5, W& out0, W& out1, W& out2, W& out3) {
-    const W g1 = Ternary<0x7D>(in2, in3, in5);
-    const W g2 = Ternary<0x6A>(g1, in1, in3);
-    const W g3 = Ternary<0x9C>(in1, in2, in3);
-    const W g4 = Ternary<0x20>(in0, in1, in2);
-    const W g5 = Ternary<0x5E>(g4, in3, in5);
-    const W g6 = Ternary<0x6C>(in0, g2, g5);
-    const W g7 = Ternary<0xCE>(g5, g3, in0);
-    const W g8 = Ternary<0xA7>(in0, in1, g6);
-    const W g9 = Ternary<0x78>(g7, in5, g8);
-    const W g10 = Ternary<0x78>(g6, in4, g9);
-    const W g11 = Ternary<0xB6>(g4, in5, g8);
-    const W g12 = Ternary<0x29>(in4, g2, g9);
-    const W g13 = Ternary<0x74>(in1, in3, g12);
-    const W g14 = Ternary<0x3E>(in1, in5, g10);
-    const W g15 = Ternary<0x9A>(g13, in4, g14);
-    const W g16 = Ternary<0x24>(g14, in0, g12);
-    const W g17 = Ternary<0x9E>(g16, in5, g2);
-    const W g18 = Ternary<0xF2>(g12, in3, g3);
-    const W g19 = Ternary<0x78>(g18, in0, g15);
-    const W g20 = Ternary<0xB7>(in1, in3, g19);
-    const W g21 = Ternary<0xD8>(g20, g3, g10);
-    const W g22 = Ternary<0x6C>(g8, in3, g19);
-    const W g23 = Ternary<0x6A>(g11, in2, g22);
-    const W g24 = Ternary<0x16>(g22, g10, g17);
-    const W g25 = Ternary<0x39>(g24, g9, g15);
-    const W g26 = Ternary<0x6A>(g17, in4, g23);
-    const W g27 = Ternary<0x6A>(g21, in0, g25);
-    out0 ^= g26;
-    out1 ^= g27;
+    const W g1 = Ternary<0x09>(in0, in4, in5);
+    const W g2 = Ternary<0xBD>(in0, in4, in5);
+    const W g3 = Ternary<0x78>(g1, in3, g2);
+    const W g4 = Ternary<0x76>(in3, in4, g2);
+    const W g5 = Ternary<0xC6>(in2, g3, g4);
+    const W g6 = Ternary<0x47>(in0, in3, in5);
+    const W g7 = Ternary<0xDA>(g6, g3, g4);
+    const W g8 = Ternary<0xDE>(g6, in5, g2);
+    const W g9 = Ternary<0x9A>(g8, in2, g7);
+    const W g10 = Ternary<0xA4>(g3, in2, in5);
+    const W g11 = Ternary<0xC6>(in1, g5, g9);
+    const W g12 = Ternary<0x51>(g5, in0, in2);
+    const W g13 = Ternary<0xB6>(in0, in2, in3);
+    const W g14 = Ternary<0xAC>(g7, in2, g13);
+    const W g15 = Ternary<0xF7>(g12, g9, g13);
+    const W g16 = Ternary<0xE2>(g13, in5, g9);
+    const W g17 = Ternary<0x9A>(g16, in4, g10);
+    const W g18 = Ternary<0xB5>(g14, in4, g17);
+    const W g19 = Ternary<0x6A>(g18, in1, g17);
+    const W g20 = Ternary<0xC7>(g17, in3, g4);
+    const W g21 = Ternary<0x86>(in3, in4, in5);
+    const W g22 = Ternary<0xE2>(g21, in2, g20);
+    const W g23 = Ternary<0x9A>(g15, in1, g22);
+    const W g24 = Ternary<0x19>(in4, g11, g19);
+    const W g25 = Ternary<0x96>(g24, in1, g23);
+    const W g26 = Ternary<0x8B>(g2, g11, g19);
+    const W g27 = Ternary<0x92>(g26, g4, g23);
+    const W g28 = Ternary<0x6A>(g27, in5, g25);
+    out0 ^= g23;
+    out1 ^= g11;
     out2 ^= g19;
-    out3 ^= g10;
+    out3 ^= g28;
   }
 };
 
@@ -93,40 +94,41 @@ struct TernarySBoxCircuit<1> {
   }
 };
 
-// S3: 25 gates, 3 output XORs (1 folded), 8 gates reading no operand for the last time.
+// S3: 25 gates, 4 output XORs (0 folded), 6 gates reading no operand for the last time.
 template <>
 struct TernarySBoxCircuit<2> {
   static constexpr unsigned kGates = 25;
   template <typename W>
   static void Apply(W in0, W in1, W in2, W in3, W in4, W in5, W& out0, W& out1, W& out2, W& out3) {
-    const W g1 = Ternary<0xE4>(in2, in3, in4);
-    const W g2 = Ternary<0x96>(g1, in5, in1);
-    const W g3 = Ternary<0x48>(in5, in0, in2);
-    const W g4 = Ternary<0x94>(g3, in4, in1);
-    const W g5 = Ternary<0x8F>(in5, in2, in1);
-    const W g6 = Ternary<0xC6>(in3, g4, g5);
-    const W g7 = Ternary<0xE2>(g6, in0, g2);
-    const W g8 = Ternary<0x84>(g5, in2, in3);
-    const W g9 = Ternary<0x35>(in4, in3, in1);
-    const W g10 = Ternary<0x69>(in4, in5, in3);
-    const W g11 = Ternary<0xDC>(in3, g2, g4);
-    const W g12 = Ternary<0xB2>(in1, in4, g11);
-    const W g13 = Ternary<0x9E>(in4, g9, g11);
-    const W g14 = Ternary<0x9A>(g11, in0, g10);
-    const W g15 = Ternary<0xC6>(in5, g7, g14);
-    const W g16 = Ternary<0x3D>(g15, g4, g9);
-    const W g17 = Ternary<0x78>(g14, in2, g16);
-    const W g18 = Ternary<0x9A>(g12, in2, g13);
-    const W g19 = Ternary<0x8E>(g2, g10, g16);
-    const W g20 = Ternary<0x08>(g8, g19, in0);
-    out2 = Ternary<0x96>(g18, g20, out2);
-    const W g22 = Ternary<0x7B>(g19, in3, g16);
-    const W g23 = Ternary<0x69>(g22, in0, g2);
-    const W g24 = Ternary<0xFD>(g20, g9, g10);
-    const W g25 = Ternary<0x65>(g24, in2, g23);
-    out0 ^= g17;
+    const W g1 = Ternary<0x60>(in0, in2, in5);
+    const W g2 = Ternary<0x92>(g1, in1, in4);
+    const W g3 = Ternary<0x27>(in1, in3, in4);
+    const W g4 = Ternary<0xE4>(in2, in3, in4);
+    const W g5 = Ternary<0x96>(g4, in1, in5);
+    const W g6 = Ternary<0xDC>(in3, g5, g2);
+    const W g7 = Ternary<0x69>(in3, in4, in5);
+    const W g8 = Ternary<0x9E>(in4, g3, g6);
+    const W g9 = Ternary<0x8E>(in4, in1, g6);
+    const W g10 = Ternary<0x9A>(g9, in2, g8);
+    const W g11 = Ternary<0x83>(g8, in1, in3);
+    const W g12 = Ternary<0xD5>(in1, in2, in5);
+    const W g13 = Ternary<0x9A>(g12, in3, g2);
+    const W g14 = Ternary<0xE2>(g13, in0, g5);
+    const W g15 = Ternary<0x9A>(g6, in0, g7);
+    const W g16 = Ternary<0xC6>(in5, g14, g15);
+    const W g17 = Ternary<0x3D>(g16, g2, g3);
+    const W g18 = Ternary<0xFD>(g3, in0, g7);
+    const W g19 = Ternary<0xB2>(g7, g5, g17);
+    const W g20 = Ternary<0x78>(g15, in2, g17);
+    const W g21 = Ternary<0x6A>(g11, in2, g19);
+    const W g22 = Ternary<0x6A>(g21, in0, g10);
+    const W g23 = Ternary<0x7B>(g19, in3, g17);
+    const W g24 = Ternary<0x96>(g23, in0, g5);
+    const W g25 = Ternary<0x9A>(g18, in2, g24);
+    out0 ^= g20;
     out1 ^= g25;
-    out3 ^= g7;
+    out2 ^= g22;
+    out3 ^= g14;
   }
 };
 
@@ -162,40 +164,41 @@ struct TernarySBoxCircuit<3> {
   }
 };
 
-// S5: 26 gates, 3 output XORs (1 folded), 8 gates reading no operand for the last time.
+// S5: 26 gates, 4 output XORs (0 folded), 6 gates reading no operand for the last time.
 template <>
 struct TernarySBoxCircuit<4> {
   static constexpr unsigned kGates = 26;
   template <typename W>
   static void Apply(W in0, W in1, W in2, W in3, W in4, W in5, W& out0, W& out1, W& out2, W& out3) {
-    const W g1 = Ternary<0xB9>(in0, in1, in2);
-    const W g2 = Ternary<0x49>(in0, in2, in4);
-    const W g3 = Ternary<0x96>(g2, in5, in1);
-    const W g4 = Ternary<0x97>(in0, in5, in2);
-    const W g5 = Ternary<0x39>(in2, g4, g3);
-    const W g6 = Ternary<0x78>(g5, in3, g1);
-    const W g7 = Ternary<0x2C>(g4, in0, g6);
-    const W g8 = Ternary<0xF9>(in4, in2, in0);
-    const W g9 = Ternary<0x35>(g3, in0, g6);
-    const W g10 = Ternary<0x81>(in0, g8, g4);
-    const W g11 = Ternary<0x87>(g10, in1, g4);
-    const W g12 = Ternary<0x76>(in5, g11, g7);
-    const W g13 = Ternary<0xA4>(g7, in3, g11);
-    const W g14 = Ternary<0x78>(g13, in2, g9);
-    const W g15 = Ternary<0x59>(in2, in4, g9);
-    const W g16 = Ternary<0xD2>(g12, in1, g15);
-    const W g17 = Ternary<0xD2>(g6, in4, g14);
-    const W g18 = Ternary<0x64>(g14, g1, g17);
-    const W g19 = Ternary<0x35>(g18, g2, g11);
-    const W g20 = Ternary<0x9A>(g11, in3, g3);
-    const W g21 = Ternary<0x9A>(g16, in3, g19);
-    const W g22 = Ternary<0xD6>(g15, g3, g21);
-    const W g23 = Ternary<0x82>(g4, g20, g22);
-    const W g24 = Ternary<0xA2>(g23, g8, in3);
-    const W g25 = Ternary<0xD2>(g22, g1, g9);
-    out2 = Ternary<0x96>(g24, g25, out2);
-    out0 ^= g21;
-    out1 ^= g20;
+    const W g1 = Ternary<0x49>(in0, in2, in4);
+    const W g2 = Ternary<0x96>(g1, in1, in5);
+    const W g3 = Ternary<0x36>(g1, in0, in4);
+    const W g4 = Ternary<0xF6>(g3, in2, in5);
+    const W g5 = Ternary<0x97>(in0, in2, in5);
+    const W g6 = Ternary<0x78>(g4, in1, g5);
+    const W g7 = Ternary<0x9A>(g6, in3, g2);
+    const W g8 = Ternary<0x76>(in5, in2, in3);
+    const W g9 = Ternary<0x38>(g8, in0, g2);
+    const W g10 = Ternary<0xE6>(g2, g5, g8);
+    const W g11 = Ternary<0x9E>(g8, in3, g7);
+    const W g12 = Ternary<0x61>(g5, in0, g10);
+    const W g13 = Ternary<0xAC>(in4, g9, g10);
+    const W g14 = Ternary<0x6B>(g10, in0, in3);
+    const W g15 = Ternary<0xF9>(in3, in2, g2);
+    const W g16 = Ternary<0x78>(g15, in0, g11);
+    const W g17 = Ternary<0xD2>(g13, in1, g16);
+    const W g18 = Ternary<0x94>(g11, g14, g2);
+    const W g19 = Ternary<0x2E>(g9, g2, g17);
+    const W g20 = Ternary<0x6A>(g19, in4, g12);
+    const W g21 = Ternary<0x9A>(g20, in1, g18);
+    const W g22 = Ternary<0xE4>(in1, in0, g17);
+    const W g23 = Ternary<0x96>(g22, g7, g21);
+    const W g24 = Ternary<0x87>(g14, in0, in2);
+    const W g25 = Ternary<0xD4>(g24, g16, g17);
+    const W g26 = Ternary<0x9A>(g25, in4, g23);
+    out0 ^= g26;
+    out1 ^= g7;
+    out2 ^= g21;
     out3 ^= g17;
   }
 };

@@ -32,9 +32,10 @@
 // only reader has room for its operands is merged into that reader. What a circuit costs is its
 // gates and the XORs of its outputs into their words that cannot fold into a gate with room for
 // the word (FoldChain, Instructions). The gates are written in an order, and with their operands
-// in an order, that spares vpternlog copies of its operands (see EmissionOrder), and of circuits
-// that cost as much the one with fewer copies is kept. Two-input gates are written in an order that
-// holds few values at once (LowPressureOrder), for the registers of the kernels that run them.
+// in an order, that spares vpternlog copies of its operands (see EmissionOrder), and circuits are
+// compared by their instructions and copies together (Better). Two-input gates are written in an
+// order that holds few values at once (LowPressureOrder), for the registers of the kernels that run
+// them.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -798,13 +799,17 @@ std::vector<int> BuildOrder(const Circuit& circuit) {
   return order;
 }
 
-// Which of two circuits of a box to keep: the fewer instructions, and of three-input gates with as
-// many, the fewer copies.
+// Which of two circuits of a box to keep: the fewer instructions, and for three-input gates the
+// fewer instructions and copies together, since a copy is an instruction of the kernel too (then
+// the fewer instructions).
 bool Better(GateSet gateSet, const Circuit& circuit, const Circuit& than) {
   const int instructions = Instructions(gateSet, circuit);
   const int thanInstructions = Instructions(gateSet, than);
-  if (instructions != thanInstructions) return instructions < thanInstructions;
-  return gateSet == GateSet::kThreeInput && Copies(circuit) < Copies(than);
+  if (gateSet == GateSet::kThreeInput) {
+    const int all = instructions + Copies(circuit), thanAll = thanInstructions + Copies(than);
+    if (all != thanAll) return all < thanAll;
+  }
+  return instructions < thanInstructions;
 }
 
 // Each restart's orders for box: the first restart's in numeric order, the others shuffled by a
