@@ -22,6 +22,9 @@ function page() {
   return {
     state: () => state,
     set: (changes) => change(changes),
+    // A change that is shown at once and whose address can follow just after its frame (a step
+    // of the round view: replaceState costs the step's handler about a millisecond).
+    setSoon: (changes) => change(changes, { addressAfterFrame: true }),
     hexField: (name) => {
       const problem = hexProblem(state[name], 16);
       return problem ? null : state[name].toUpperCase();
@@ -35,10 +38,20 @@ function page() {
   };
 }
 
-function change(changes) {
+let addressDue = false; // the address is to be written after the next frame
+function writeAddress() {
+  addressDue = false;
+  history.replaceState(null, '', formatFragment(state));
+}
+
+function change(changes, { addressAfterFrame = false } = {}) {
   const before = state;
   state = { ...state, ...changes };
-  history.replaceState(null, '', formatFragment(state));
+  if (!addressAfterFrame) writeAddress();
+  else if (!addressDue) {
+    addressDue = true;
+    requestAnimationFrame(() => setTimeout(() => addressDue && writeAddress()));
+  }
   if (changes.lang !== undefined && changes.lang !== before.lang) redrawAll();
   else if (changes.view !== undefined && changes.view !== before.view) showView();
   else update();

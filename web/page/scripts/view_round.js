@@ -222,7 +222,7 @@ export default {
     let interval = speeds[1].interval;
     let tables = null;
     const markedEntries = []; // each S-box's entry that its table marks
-    const setStep = (step) => page.set({ round: Math.max(0, Math.min(lastRound, step)) });
+    const setStep = (step) => page.setSoon({ round: Math.max(0, Math.min(lastRound, step)) });
     // Every way of stepping ends the play, and the button then offers to play again.
     const stop = () => {
       clearInterval(timer);
