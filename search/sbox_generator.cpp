@@ -28,11 +28,12 @@
 //
 // With three-input gates every way of joining the halves of a split is one gate, a function is
 // looked up as one gate over any one, two or three gates already built and, in the first levels
-// of splitting, as two new gates over five built ones (TwoTernaries), and at the end a gate whose
-// only reader has room for its operands is merged into that reader. What a circuit costs is its
-// gates and the XORs of its outputs into their words that cannot fold into a gate with room for
-// the word (FoldChain, Instructions). The gates are written in an order, and with their operands
-// in an order, that spares vpternlog copies of its operands (see EmissionOrder), and circuits are
+// of splitting, as two new gates over five built ones (TwoTernaries) and, where a split takes more
+// than three gates, as three over seven (ThreeTernaries), and at the end a gate whose only reader
+// has room for its operands is merged into that reader. What a circuit costs is its gates and the
+// XORs of its outputs into their words that cannot fold into a gate with room for the word
+// (FoldChain, Instructions). The gates are written in an order, and with their operands in an
+// order, that spares vpternlog copies of its operands (see EmissionOrder), and circuits are
 // compared by their instructions and copies together (Better). Two-input gates are written in an
 // order that holds few values at once (LowPressureOrder), for the registers of the kernels that run
 // them.
@@ -67,6 +68,11 @@ constexpr int kExhaustiveLevels = 3;
 // Splitting levels at which the three-input builder also looks a function up as two new gates
 // over five built ones before it splits.
 constexpr int kTwoGateLevels = 3;
+// Splitting levels at which the three-input builder looks a function whose split takes more than
+// three gates up as three new gates over seven built ones, and how many of the latest gates (with
+// the inputs) it tries there.
+constexpr int kThreeTernaryLevels = 2;
+constexpr int kThreeTernaryRecent = 8;
 constexpr int kDefaultThreads = 6;
 
 enum class GateSet { kTwoInput, kThreeInput, kBitSelect };
@@ -228,6 +234,8 @@ class Builder {
     // is kept, and a circuit of three over built gates only replaces a larger one.
     if (smallCircuits_ && best.size() > kMaxSmallGates)
       if (int found = ThreeGates(target, care); found >= 0) return found;
+    if (gateSet_ == GateSet::kThreeInput && level < kThreeTernaryLevels && best.size() > 3)
+      if (int found = ThreeTernaries(target, care); found >= 0) return found;
     gates_.resize(start);
     gates_.insert(gates_.end(), best.begin(), best.end());
     return bestResult;
@@ -350,10 +358,7 @@ class Builder {
       for (int y = x + 1; y < n; ++y)
         for (int z = y + 1; z < n; ++z) {
           Table inner[8];
-          for (int m = 0; m < 8; ++m)
-            inner[m] = care & (m & 4 ? gates_[x].value : ~gates_[x].value) &
-                       (m & 2 ? gates_[y].value : ~gates_[y].value) &
-                       (m & 1 ? gates_[z].value : ~gates_[z].value);
+          for (int m = 0; m < 8; ++m) inner[m] = care & Cell(m, x, y, z);
           for (int u = 0; u < n; ++u) {
             if (u == x || u == y || u == z) continue;
             for (int v = u + 1; v < n; ++v) {
@@ -373,9 +378,17 @@ class Builder {
 
   // The inner gate's table for TwoTernaries, or -1.
   static int InnerTruth(const Table inner[8], Table u, Table v, Table target) {
+    Table slices[4];
+    for (int q = 0; q < 4; ++q) slices[q] = (q & 2 ? u : ~u) & (q & 1 ? v : ~v);
+    return InnerTruth(inner, slices, 4, target);
+  }
+
+  // The table of a gate over the three gates whose cells are inner that equals target, or its
+  // complement, on each slice where target is not constant; -1 when there is none.
+  static int InnerTruth(const Table inner[8], const Table* slices, int count, Table target) {
     int known = 0, value = 0;
-    for (int q = 0; q < 4; ++q) {
-      const Table slice = (q & 2 ? u : ~u) & (q & 1 ? v : ~v);
+    for (int q = 0; q < count; ++q) {
+      const Table slice = slices[q];
       int defined = 0, ones = 0;
       for (int m = 0; m < 8; ++m) {
         const Table where = inner[m] & slice;
@@ -397,6 +410,88 @@ class Builder {
       known |= defined;
     }
     return known ? value : -1;
+  }
+
+  // target as three new gates over seven built ones, T(X, Y, g) with X = T1(a, b, c) and
+  // Y = T2(d, e, f). Where (a, b, c) take one of their 8 combinations and g one value, X is a
+  // constant, so there target is a constant, Y or Y's complement: the slices where it is not
+  // constant give Y's table (InnerTruth), and then X has to split the 8 combinations in two, each
+  // half with one function of Y for each value of g. Only the inputs and the latest gates are
+  // tried, which is where the gates of a split half are.
+  int ThreeTernaries(Table target, Table care) {
+    const int n = static_cast<int>(gates_.size());
+    std::vector<int> candidates;
+    for (int i = 0; i < n; ++i)
+      if (i < kInputs || i >= n - kThreeTernaryRecent) candidates.push_back(i);
+    struct Triple {
+      int a, b, c;
+      Table cells[8];  // care and each combination of a, b, c
+    };
+    std::vector<Triple> triples;
+    const int count = static_cast<int>(candidates.size());
+    for (int i = 0; i < count; ++i)
+      for (int j = i + 1; j < count; ++j)
+        for (int k = j + 1; k < count; ++k) {
+          Triple triple{candidates[i], candidates[j], candidates[k], {}};
+          for (int m = 0; m < 8; ++m)
+            triple.cells[m] = care & Cell(m, triple.a, triple.b, triple.c);
+          triples.push_back(triple);
+        }
+    for (int g : candidates) {
+      const Table gValue = gates_[g].value;
+      for (const Triple& x : triples) {
+        if (x.a == g || x.b == g || x.c == g) continue;
+        Table slices[16];  // where target is not constant, each value of g and combination of x
+        int mixed = 0;
+        for (int q = 0; q < 16; ++q) {
+          const Table slice = x.cells[q & 7] & (q & 8 ? gValue : ~gValue);
+          if ((slice & target) && (slice & ~target)) slices[mixed++] = slice;
+        }
+        if (mixed == 0) continue;
+        for (const Triple& y : triples) {
+          const int yTruth = InnerTruth(y.cells, slices, mixed, target);
+          if (yTruth < 0) continue;
+          const Table yValue = Ternary(static_cast<unsigned char>(yTruth), gates_[y.a].value,
+                                       gates_[y.b].value, gates_[y.c].value);
+          const int xTruth = SplitByY(x.cells, gValue, yValue, target);
+          if (xTruth < 0) continue;
+          const int first = AddTernary(static_cast<unsigned char>(xTruth), x.a, x.b, x.c);
+          const int second = AddTernary(static_cast<unsigned char>(yTruth), y.a, y.b, y.c);
+          const int outer =
+              TruthOf(gates_[first].value, gates_[second].value, gValue, target, care);
+          if (outer >= 0) return AddTernary(static_cast<unsigned char>(outer), first, second, g);
+          gates_.resize(static_cast<std::size_t>(n));
+        }
+      }
+    }
+    return -1;
+  }
+
+  // Where gates a, b and c take combination m (bit 4 of m is a's value, bit 1 c's).
+  Table Cell(int m, int a, int b, int c) const {
+    return (m & 4 ? gates_[a].value : ~gates_[a].value) &
+           (m & 2 ? gates_[b].value : ~gates_[b].value) &
+           (m & 1 ? gates_[c].value : ~gates_[c].value);
+  }
+
+  // X's table over the 8 cells for ThreeTernaries, or -1: on each cell and value of g, target has
+  // to be one of 0, 1, y and ~y, the same one on every cell of a half and value of g.
+  static int SplitByY(const Table cells[8], Table g, Table y, Table target) {
+    // fits[p][v]: the cells where target is function p of y (0, 1, y, ~y) when g is v.
+    unsigned fits[4][2] = {};
+    for (int m = 0; m < 8; ++m)
+      for (int v = 0; v < 2; ++v) {
+        const Table where = cells[m] & (v ? g : ~g);
+        const Table functions[4] = {0, kAll, y, ~y};
+        for (int p = 0; p < 4; ++p)
+          if (((functions[p] ^ target) & where) == 0) fits[p][v] |= 1u << m;
+      }
+    unsigned halves[16];  // the cells where target is p0 of y when g is 0 and p1 when g is 1
+    for (int p = 0; p < 16; ++p) halves[p] = fits[p & 3][0] & fits[p >> 2][1];
+    for (int zero = 0; zero < 16; ++zero)
+      for (int one = zero; one < 16; ++one)
+        if ((halves[zero] | halves[one]) == 0xFF) return ~halves[zero] & 0xFF;
+    return -1;
   }
 
   // target as (i op j) op k over gates already built. XOR's last operand is looked up among the
