@@ -10,7 +10,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build/native" --target sbox_generator -j 8
-generator="$root/build/native/search/sbox_generator"
+generator="$root/build/native/search/generator/sbox_generator"
 "$generator" two-input "$root/search/sbox_circuits.h" "$@"
 "$generator" three-input "$root/search/sbox_circuits_ternary.h" "$@"
 "$generator" bit-select "$root/search/sbox_circuits_bitselect.h" "$@"

@@ -1,5 +1,5 @@
 // The eight S-boxes of FIPS 46-3 as circuits of two-input gates and bit select.
-// Written by search/sbox_generator.cpp from the tables in engine/des_tables.h (128 restarts,
+// Written by search/generator/ from the tables in engine/des_tables.h (128 restarts,
 // 12 evolutions of 300000 generations); do not edit, run bash search/generate_sbox_circuits.sh.
 //
 // BitSelectSBoxCircuit<b>::Apply is box b + 1 as SBoxCircuit<b>::Apply is (search/sbox_circuits.h),

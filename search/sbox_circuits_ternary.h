@@ -1,5 +1,5 @@
 // The eight S-boxes of FIPS 46-3 as circuits of three-input gates.
-// Written by search/sbox_generator.cpp from the tables in engine/des_tables.h (64 restarts,
+// Written by search/generator/ from the tables in engine/des_tables.h (64 restarts,
 // 32 evolutions of 300000 generations); do not edit, run bash search/generate_sbox_circuits.sh.
 //
 // TernarySBoxCircuit<b>::Apply is box b + 1 as SBoxCircuit<b>::Apply is (search/sbox_circuits.h),
