@@ -250,8 +250,8 @@ export default {
     const changes = el('input', { id: 'round-changes', type: 'checkbox', onchange: () => page.set({}) });
     const controls = el('div', { class: 'stepper', role: 'group', 'aria-label': say('Stepping', '步进') },
       first, back, play, forward, last,
-      el('label', { for: slider.id }, say('Step', '步')), slider, where,
-      el('label', { for: speed.id }, say('Play speed', '播放速度')), speed,
+      el('span', { class: 'labelled' }, el('label', { for: slider.id }, say('Step', '步')), slider), where,
+      el('span', { class: 'labelled' }, el('label', { for: speed.id }, say('Play speed', '播放速度')), speed),
       el('span', { class: 'option' }, changes,
         el('label', { for: changes.id }, say('Mark the bits that differ from the previous round', '标出与上一轮不同的位'))));
     const goTo = (step) => { stop(); setStep(step); };
