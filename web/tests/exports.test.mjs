@@ -133,7 +133,7 @@ describeEachWay('copying tables and saving pictures', ({ open }) => {
 
   // The round view does not render its tables while they are out of sight; one copied from there
   // (its button pressed where it is, as assistive technology may) gives the CSV of what it shows
-  // on the screen.
+  // on the screen. The window is one where the view's first screen leaves these tables below it.
   for (const selector of ['table.halves', 'table.schedule', 'figure.sbox:last-of-type table']) {
     test(`view=round&round=5: ${selector} out of sight copies as CSV with the cells shown on the screen`, async () => {
       await open('view=round&round=5', async (page) => {
@@ -145,7 +145,7 @@ describeEachWay('copying tables and saving pictures', ({ open }) => {
         await button.dispatchEvent('click');
         await page.waitForFunction(() => window.copiedTexts.length === 1);
         assert.deepEqual(parseCsv(await page.evaluate(() => window.copiedTexts[0])), cells);
-      }, { initScript: recordClipboard, initArgument: false });
+      }, { initScript: recordClipboard, initArgument: false, viewport: { width: 1280, height: 720 } });
     });
   }
 
