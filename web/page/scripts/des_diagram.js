@@ -106,13 +106,16 @@ export function desDiagram(onRound) {
   caption(470, 188, say('round key K(i)', '轮密钥 K(i)'));
   wire([[740, 160], [760, 160], [760, 136], [742, 136]], false);
 
-  let lit = [];
+  let lit = new Set();
   return {
     element: picture,
     show(step) {
-      for (const part of lit) parts.get(part).classList.remove('lit');
-      lit = partsOf(step);
-      for (const part of lit) parts.get(part).classList.add('lit');
+      // Only the parts whose light changes are touched: what every round lights (E, ⊕K, the
+      // S-boxes, P, ...) stays lit from one round to the next and is not restyled.
+      const now = new Set(partsOf(step));
+      for (const part of lit) if (!now.has(part)) parts.get(part).classList.remove('lit');
+      for (const part of now) parts.get(part).classList.add('lit');
+      lit = now;
       for (let round = 1; round <= 16; ++round) parts.get(`round-${round}`).classList.toggle('done', round < step);
       picture.setAttribute('aria-label', step === 0
         ? say('Diagram of DES; step 0 lights PC-1 and IP', 'DES 的结构图；第 0 步点亮：PC-1 与 IP')

@@ -37,35 +37,51 @@ export function hexOfBits(bits) {
   return hex;
 }
 
-// The bits (a string of 0 and 1) as text, a space after every `group` bits, each run of bits that
-// share a mark kind (kinds[i], a class name, or '' for none) in one <mark>; returns HTML. Plain
+// The bits (a string of 0 and 1) as runs of text that share a mark kind (kinds[i], a class name,
+// or '' for none): { kind, text }, with a space after every `group` bits, which is never marked.
+export function bitRuns(bits, kinds, group) {
+  const runs = [];
+  let run = null;
+  for (let i = 0; i < bits.length; ++i) {
+    const kind = (kinds && kinds[i]) || '';
+    if (i > 0 && i % group === 0) {
+      if (run.kind) runs.push((run = { kind: '', text: '' }));
+      run.text += ' ';
+    }
+    if (!run || run.kind !== kind) runs.push((run = { kind, text: '' }));
+    run.text += bits[i];
+  }
+  return runs;
+}
+
+// The bits as text, each run of bits that share a mark kind in one <mark>; returns HTML. Plain
 // text with few elements keeps a step's redraw within a frame. Hidden from screen readers: the
 // value's hexadecimal text beside it carries the name.
 export function markedBits(bits, kinds, group) {
-  let html = '<span class="bits" aria-hidden="true">';
-  let open = '';
-  for (let i = 0; i < bits.length; ++i) {
-    const kind = (kinds && kinds[i]) || '';
-    const gap = i > 0 && i % group === 0;
-    if (open && (kind !== open || gap)) {
-      html += '</mark>';
-      open = '';
-    }
-    if (gap) html += ' ';
-    if (kind && !open) {
-      html += `<mark class="${kind}">`;
-      open = kind;
-    }
-    html += bits[i];
-  }
-  return html + (open ? '</mark>' : '') + '</span>';
+  const runs = bitRuns(bits, kinds, group).map(({ kind, text }) => (kind ? `<mark class="${kind}">${text}</mark>` : text));
+  return `<span class="bits" aria-hidden="true">${runs.join('')}</span>`;
 }
 
-// The bits with those that differ from the bits of before (if given) marked.
-export function bitGrid(bits, before, group) {
-  if (!before) return markedBits(bits, null, group);
-  return markedBits(bits, Array.from(bits, (bit, i) => (bit !== before[i] ? 'changed' : '')), group);
+// Brings a span that markedBits wrote to new runs: each run's text is changed in place while the
+// runs keep their kinds, and the span's children are made anew when they do not.
+export function drawBits(span, runs) {
+  const nodes = span.childNodes;
+  const kindOf = (node) => (node.nodeType === Node.TEXT_NODE ? '' : node.nodeName === 'MARK' ? node.className : null);
+  if (nodes.length !== runs.length || runs.some((run, i) => kindOf(nodes[i]) !== run.kind)) {
+    span.replaceChildren(...runs.map(({ kind, text }) => (kind ? el('mark', { class: kind }, text) : text)));
+    return;
+  }
+  runs.forEach(({ kind, text }, i) => {
+    const node = kind ? nodes[i].firstChild : nodes[i];
+    if (node.nodeValue !== text) node.nodeValue = text;
+  });
 }
+
+// The kinds of mark of the bits that differ from the bits of before; none without before.
+export const changeKinds = (bits, before) => (before ? Array.from(bits, (bit, i) => (bit !== before[i] ? 'changed' : '')) : null);
+
+// The bits with those that differ from the bits of before (if given) marked.
+export const bitGrid = (bits, before, group) => markedBits(bits, changeKinds(bits, before), group);
 
 // How many of two equal-length strings of bits differ.
 export function changedBits(a, b) {

@@ -7,14 +7,15 @@
 // grids and as hexadecimal digits beside them.
 // The play's speeds: the time each step is shown.
 import { desDiagram } from './des_diagram.js';
-import { bitGrid, bitsOf, el, escape, hexOfBits, markedBits } from './dom.js';
+import { bitsOf, changeKinds, el, escape, hexOfBits } from './dom.js';
 import { engine } from './engine.js';
 import { cliNote, termHtml } from './glossary.js';
 import { drawWhenSeen } from './off_screen.js';
-import { redrawTables } from './redraw.js';
+import { drawRows } from './redraw.js';
 import { roundOverview } from './round_overview.js';
 import { language, say } from './say.js';
 import { defaults, formatFragment, lastRound } from './state.js';
+import { drawValueTable, valueRow } from './value_table.js';
 
 const speeds = [
   { zh: '慢', en: 'Slow', interval: 1500 },
@@ -57,18 +58,18 @@ function scheduleTable(trace) {
   return html + '</tbody></table>';
 }
 
-// L_i and R_i of the rounds done so far.
+// L_i and R_i of the rounds done so far: the table's HTML without its rows, and its rows' HTML.
 function halvesTable(trace, step) {
-  const last = Math.min(step, 16);
-  let html = `<table class="values halves"><caption>${escape(say('L and R after each round', '各轮的 L 与 R'))}</caption>
-    <thead><tr><th scope="col">i</th><th scope="col">L<sub>i</sub></th><th scope="col">R<sub>i</sub></th></tr></thead><tbody>`;
-  for (let i = 0; i <= last; ++i) {
+  const table = `<table class="values halves"><caption>${escape(say('L and R after each round', '各轮的 L 与 R'))}</caption>
+    <thead><tr><th scope="col">i</th><th scope="col">L<sub>i</sub></th><th scope="col">R<sub>i</sub></th></tr></thead><tbody></tbody></table>`;
+  const rows = [];
+  for (let i = 0; i <= Math.min(step, 16); ++i) {
     const block = hexOfBits(blockAfter(trace, i));
     const [l, r] = [block.slice(0, 8), block.slice(8)];
-    html += `<tr class="${i === step ? 'current' : ''}"><th scope="row">${i}</th>
-      <td class="hex" aria-label="L${i}">${l}</td><td class="hex" aria-label="R${i}">${r}</td></tr>`;
+    rows.push(`<tr class="${i === step ? 'current' : ''}"><th scope="row">${i}</th>
+      <td class="hex" aria-label="L${i}">${l}</td><td class="hex" aria-label="R${i}">${r}</td></tr>`);
   }
-  return html + '</tbody></table>';
+  return [table, rows];
 }
 
 // A link from a step to its permutation table in the wiring view; the view follows it without
@@ -80,14 +81,11 @@ function wiringLink(table) {
 }
 
 // One row of the step's detail: a name (HTML), the hexadecimal value (named for screen readers
-// when `label` is given; otherwise the value is named in a table beside), the HTML of its bit
-// grid, and the link to the permutation table that computed it, when one did.
-function row(name, hex, label, bits, table) {
-  const value = label
-    ? `<td class="hex" aria-label="${escape(label)}">${hex}</td>`
-    : `<td class="hex" aria-hidden="true">${hex}</td>`;
-  return `<tr><th scope="row">${name}${table ? wiringLink(table) : ''}</th>${value}<td>${bits}</td></tr>`;
-}
+// when `label` is given; otherwise the value is named in a table beside), its bits with their
+// marks' kinds (or null) and their group, and the link to the permutation table that computed
+// it, when one did.
+const row = (name, hex, label, [bits, kinds, group], table) =>
+  valueRow(`${name}${table ? wiringLink(table) : ''}`, hex, label, bits, kinds, group);
 
 // The kinds of mark of C D's 56 bits around a left rotation by shift: before it the first shift
 // bits of each half, which wrap round to its end; after it the same bits at the end.
@@ -102,9 +100,7 @@ function wrappedBits(shift, after) {
 // the bit beside its neighbour group's middle (FIPS 46-3's E table): those 16 copies are marked.
 const copiedByE = Array.from({ length: 48 }, (_, i) => (i % 6 === 0 || i % 6 === 5 ? 'copied' : ''));
 
-function detailTable(caption, rows) {
-  return `<table class="values detail"><caption>${escape(caption)}</caption><tbody>${rows.join('')}</tbody></table>`;
-}
+const detailTable = (caption, rows) => ({ caption, rows });
 
 // The eight S-boxes' tables, made once; each step only moves the marks (markSBoxes).
 function sBoxTables(tables) {
@@ -161,25 +157,25 @@ function markSBoxes(container, round, marked) {
   });
 }
 
-// The step's values before and after the S-boxes, as table HTML; the S-boxes stand between.
-// With showChanges, the bits of each round's value that differ from the previous round's are
-// marked too.
+// The step's values before and after the S-boxes, as tables for drawValueTable (the second null
+// at IP and the output); the S-boxes stand between. With showChanges, the bits of each round's
+// value that differ from the previous round's are marked too.
 function detail(trace, step, showChanges) {
   if (step === 0) {
     return [detailTable(say('PC-1 and IP', 'PC-1 与 IP'), [
-      row(say('Key', '密钥'), trace.key, null, bitGrid(bitsOf(trace.key), null, 8)),
-      row(`${termHtml('PC1', 'PC-1')} → C0 D0`, halvesText(trace.pc1), null, bitGrid(trace.pc1, null, 7), 'PC1'),
-      row(say('Input', '输入'), trace.input, null, bitGrid(bitsOf(trace.input), null, 8)),
-      row(`${termHtml('IP')} → L0 R0`, hexOfBits(trace.ip), 'IP', bitGrid(trace.ip, null, 8), 'IP'),
-    ]), ''];
+      row(say('Key', '密钥'), trace.key, null, [bitsOf(trace.key), null, 8]),
+      row(`${termHtml('PC1', 'PC-1')} → C0 D0`, halvesText(trace.pc1), null, [trace.pc1, null, 7], 'PC1'),
+      row(say('Input', '输入'), trace.input, null, [bitsOf(trace.input), null, 8]),
+      row(`${termHtml('IP')} → L0 R0`, hexOfBits(trace.ip), 'IP', [trace.ip, null, 8], 'IP'),
+    ]), null];
   }
   if (step === lastRound) {
     const block16 = blockAfter(trace, 16);
     return [detailTable(say('Output', '输出'), [
-      row('L16 R16', hexOfBits(block16), null, bitGrid(block16, null, 8)),
-      row(say('exchanged → R16 L16', '交换 → R16 L16'), hexOfBits(trace.preoutput), 'R16L16', bitGrid(trace.preoutput, null, 8)),
-      row(`${termHtml('FP', 'IP⁻¹')} → ${escape(say('output', '输出'))}`, trace.output, 'output', bitGrid(bitsOf(trace.output), null, 8), 'FP'),
-    ]), ''];
+      row('L16 R16', hexOfBits(block16), null, [block16, null, 8]),
+      row(say('exchanged → R16 L16', '交换 → R16 L16'), hexOfBits(trace.preoutput), 'R16L16', [trace.preoutput, null, 8]),
+      row(`${termHtml('FP', 'IP⁻¹')} → ${escape(say('output', '输出'))}`, trace.output, 'output', [bitsOf(trace.output), null, 8], 'FP'),
+    ]), null];
   }
   const round = trace.rounds[step - 1];
   const before = step > 1 ? trace.rounds[step - 2] : null;
@@ -192,18 +188,18 @@ function detail(trace, step, showChanges) {
     ? say(`K${j} (decrypting: round keys in reverse)`, `K${j}（解密：轮密钥逆序）`)
     : `K${j}`;
   // The value's bits, those that differ from the previous round's value marked when asked.
-  const grid = (bits, previous, group) => bitGrid(bits, showChanges ? previous : null, group);
+  const grid = (bits, previous, group) => [bits, changeKinds(bits, showChanges ? previous : null), group];
   const was = (field) => (before ? before[field] : null);
   const halvesBefore = halvesOf(trace, j - 1);
   const halves = halvesOf(trace, j);
   const shift = trace.schedule[j - 1];
   return [detailTable(say(`Round ${step}`, `第 ${step} 轮`), [
-    row(`C${j - 1} D${j - 1}`, halvesText(halvesBefore), null, markedBits(halvesBefore, wrappedBits(shift, false), 7)),
-    row(say(`rotated left ${shift} → C${j} D${j}`, `循环左移 ${shift} 位 → C${j} D${j}`), halvesText(halves), null, markedBits(halves, wrappedBits(shift, true), 7)),
+    row(`C${j - 1} D${j - 1}`, halvesText(halvesBefore), null, [halvesBefore, wrappedBits(shift, false), 7]),
+    row(say(`rotated left ${shift} → C${j} D${j}`, `循环左移 ${shift} 位 → C${j} D${j}`), halvesText(halves), null, [halves, wrappedBits(shift, true), 7]),
     row(`${termHtml('PC2', 'PC-2')} → ${termHtml('K', keyName)}`, hexOfBits(round.K), null, grid(round.K, was('K'), 6), 'PC2'),
-    row(`L${step - 1}`, hexOfBits(lBefore), null, bitGrid(lBefore, null, 4)),
-    row(`R${step - 1}`, hexOfBits(rBefore), null, bitGrid(rBefore, null, 4)),
-    row(`${termHtml('E')}(R${step - 1})`, hexOfBits(round.E), 'E', showChanges ? grid(round.E, was('E'), 6) : markedBits(round.E, copiedByE, 6), 'E'),
+    row(`L${step - 1}`, hexOfBits(lBefore), null, [lBefore, null, 4]),
+    row(`R${step - 1}`, hexOfBits(rBefore), null, [rBefore, null, 4]),
+    row(`${termHtml('E')}(R${step - 1})`, hexOfBits(round.E), 'E', showChanges ? grid(round.E, was('E'), 6) : [round.E, copiedByE, 6], 'E'),
     row('E⊕K', hexOfBits(round.EK), 'E⊕K', grid(round.EK, was('EK'), 6)),
   ]), detailTable(say('After the S-boxes', 'S 盒之后'), [
     row(termHtml('S'), hexOfBits(round.S), 'S', grid(round.S, was('S'), 4)),
@@ -295,8 +291,11 @@ export default {
       if (round >= lastRound) stop();
       else setStep(round + 1);
     }
+    // Every step stops the play: the button's text is set only when it changes, so that a step
+    // does not lay it out again.
     function drawPlay() {
-      play.textContent = timer ? say('Pause', '暂停') : say('Play', '播放');
+      const text = timer ? say('Pause', '暂停') : say('Play', '播放');
+      if (play.textContent !== text) play.textContent = text;
     }
     drawPlay();
 
@@ -341,14 +340,14 @@ export default {
           inRound && changes.checked ? say('Bits in red differ from the previous round.', '标红的位与上一轮不同。') : '',
         ].filter(Boolean).join(' ');
         const [upper, lower] = detail(trace, state.round, changes.checked);
-        redrawTables(upperValues, upper);
-        redrawTables(lowerValues, lower);
+        drawValueTable(upperValues, upper);
+        drawValueTable(lowerValues, lower);
         // Collapsed rather than hidden at IP and the output, so that their layout is kept and
         // the step into round 1 stays within a frame.
         sBoxes.classList.toggle('collapsed', !inRound);
         sBoxes.setAttribute('aria-hidden', String(!inRound));
         if (inRound) markSBoxes(sBoxes, trace.rounds[state.round - 1], markedEntries);
-        redrawTables(halves, halvesTable(trace, state.round));
+        drawRows(halves, ...halvesTable(trace, state.round));
         diagram.show(state.round);
         overview.update(trace, state.round);
         if (scheduleOf !== trace) {
