@@ -1,8 +1,9 @@
 // Where a step of the round view spends its time (a report, not a test): the worked example opened
 // from the single file at step 0 and stepped 16 times with the arrow key under Chromium's tracing,
 // then, a step on average, the main thread's time in the key's handler and in each phase of
-// drawing the frame, with the elements styled and the layout objects laid out anew, which the
-// machine's load does not change. CSS, when given, is added to the page first (to see what a style
+// drawing the frame (by the clock, and the thread's own time, which the machine's load changes
+// less), with the elements styled and the layout objects laid out anew, which the load does not
+// change. CSS, when given, is added to the page first (to see what a style
 // costs); SCROLL_TO names an element to scroll into view before stepping.
 // Usage: [SCROLL_TO=SELECTOR] node tests/trace_steps.mjs [FOLDER [CSS]] (FOLDER: build/web)
 import { join } from 'node:path';
@@ -45,7 +46,10 @@ try {
 const main = events.find((event) => event.name === 'thread_name' && event.args?.name === 'CrRendererMain');
 const spans = events.filter((event) => event.ph === 'X' && event.pid === main.pid && event.tid === main.tid)
   .sort((a, b) => a.ts - b.ts);
+// Each phase's time as the clock ran and as the thread ran (the thread's own CPU time, which other
+// processes on a loaded machine take less of).
 const time = Object.fromEntries(phases.map((phase) => [phase, 0]));
+const threadTime = Object.fromEntries(phases.map((phase) => [phase, 0]));
 const ends = {};
 let styled = 0;
 let laidOut = 0;
@@ -53,12 +57,13 @@ for (const event of spans) {
   if (!(event.name in time) || event.ts < (ends[event.name] ?? 0)) continue;
   ends[event.name] = event.ts + event.dur;
   time[event.name] += event.dur / 1000;
+  threadTime[event.name] += (event.tdur ?? 0) / 1000;
   if (event.name === 'UpdateLayoutTree') styled += event.args?.elementCount ?? 0;
   if (event.name === 'Layout') laidOut += event.args?.beginData?.dirtyObjects ?? 0;
 }
-const drawing = phases.slice(1).reduce((sum, phase) => sum + time[phase], 0);
+const drawing = (times) => phases.slice(1).reduce((sum, phase) => sum + times[phase], 0);
 const perStep = (value) => (value / steps).toFixed(2).padStart(7);
 console.log(`${folder}${css ? ` with ${css}` : ''}${process.env.SCROLL_TO ? `, scrolled to ${process.env.SCROLL_TO}` : ''}`);
-console.log(`a step: ${Math.round(styled / steps)} elements styled, ${Math.round(laidOut / steps)} layout objects laid out; main thread (ms):`);
-for (const phase of phases) console.log(`  ${phase.padEnd(18)}${perStep(time[phase])}`);
-console.log(`  ${'drawing the frame'.padEnd(18)}${perStep(drawing)}`);
+console.log(`a step: ${Math.round(styled / steps)} elements styled, ${Math.round(laidOut / steps)} layout objects laid out; main thread (ms), by the clock and the thread's own time:`);
+for (const phase of phases) console.log(`  ${phase.padEnd(18)}${perStep(time[phase])}${perStep(threadTime[phase])}`);
+console.log(`  ${'drawing the frame'.padEnd(18)}${perStep(drawing(time))}${perStep(drawing(threadTime))}`);
