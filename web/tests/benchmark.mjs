@@ -3,7 +3,12 @@
 // navigation to the first view drawn (the guide, which a link that names no view opens), the same
 // for the round view opened by its link, and the time a step of the round view takes to redraw
 // after an arrow key, as the view opens and scrolled down to the step's tables; and the single
-// file's size. Usage: node tests/benchmark.mjs [RUNS] (default 3)
+// file's size. A step's "to frame" runs from the key to the end of the frame that shows it, so it
+// holds the wait for that frame to begin (the browser begins one every 16.7 ms, whatever the
+// page does); "its frame" runs from the frame's callbacks to its end (the frame's style, layout,
+// paint and commit), and a step "fits" one frame when its work and its frame take 16.7 ms or less
+// together.
+// Usage: node tests/benchmark.mjs [RUNS] (default 3)
 import { statSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -32,19 +37,25 @@ function watchFirstView(drawnSelector) {
   window.benchmark = { steps: [] };
   observer.observe(document, { childList: true, subtree: true, characterData: true });
   // A step: from the key's arrival to the end of the page's handler with style and layout
-  // forced (the redraw's own work), and to the frame that shows it.
+  // forced (the redraw's own work), and to the end of the frame that shows it; and that frame
+  // from its callbacks to its end.
   window.addEventListener('keydown', () => { window.benchmark.pressed = performance.now(); }, true);
   window.addEventListener('keydown', () => {
     const pressed = window.benchmark.pressed;
     document.body.getBoundingClientRect();
     const work = performance.now() - pressed;
-    requestAnimationFrame(() => setTimeout(() => {
-      window.benchmark.steps.push({ work, frame: performance.now() - pressed });
-    }));
+    requestAnimationFrame(() => {
+      const begun = performance.now();
+      setTimeout(() => {
+        const end = performance.now();
+        window.benchmark.steps.push({ work, frame: end - pressed, itsFrame: end - begun });
+      });
+    });
   });
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const frameInterval = 1000 / 60;
 const fixed = (value) => value.toFixed(1).padStart(7);
 
 async function open(browser, url, drawnSelector) {
@@ -77,7 +88,12 @@ async function stepThrough(page) {
   const steps = (await page.evaluate(() => window.benchmark.steps)).slice(from);
   const work = steps.map((step) => step.work);
   const frame = steps.map((step) => step.frame);
-  return { workMedian: median(work), workMax: Math.max(...work), frameMedian: median(frame), frameMax: Math.max(...frame) };
+  const itsFrame = steps.map((step) => step.itsFrame);
+  return {
+    workMedian: median(work), workMax: Math.max(...work), frameMedian: median(frame), frameMax: Math.max(...frame),
+    itsFrameMedian: median(itsFrame), itsFrameMax: Math.max(...itsFrame),
+    fit: steps.filter((step) => step.work + step.itsFrame <= frameInterval).length,
+  };
 }
 
 // The round view opened by its link, then stepped through its 17 steps as it opens (the stepper
@@ -98,8 +114,8 @@ const file = join(webFolder, singleFile);
 const size = statSync(file).size;
 console.log(`${file}: ${size} bytes (${gzipSync(readFileSync(file)).length} gzipped)`);
 console.log(`Chromium headless; the guide (the first view), and the round view of the worked example; ${runs} runs, each page in a new context`);
-console.log('                                                   a step as the view opens                 a step with its tables in view');
-console.log('run  way           guide in DOM  guide drawn  round view drawn  work: median  max  to frame: median  max  work: median  max  to frame: median  max  (ms)');
+console.log('                                                   a step as the view opens                                                 a step with its tables in view');
+console.log('run  way           guide in DOM  guide drawn  round view drawn  work: median  max  to frame: median  max  its frame: median  max  fit  work: median  max  to frame: median  max  its frame: median  max  fit  (ms; fit: of 17 steps)');
 const browser = await launchBrowser();
 const server = await serveFolder(webFolder);
 try {
@@ -107,8 +123,8 @@ try {
     for (const way of ways) {
       const guide = await measureGuide(browser, way.url(server.origin, ''));
       const r = await measureRound(browser, way.url(server.origin, roundFragment));
-      const steps = ({ workMedian, workMax, frameMedian, frameMax }) =>
-        `${fixed(workMedian)} ${fixed(workMax)}      ${fixed(frameMedian)} ${fixed(frameMax)}`;
+      const steps = ({ workMedian, workMax, frameMedian, frameMax, itsFrameMedian, itsFrameMax, fit }) =>
+        `${fixed(workMedian)} ${fixed(workMax)}      ${fixed(frameMedian)} ${fixed(frameMax)}       ${fixed(itsFrameMedian)} ${fixed(itsFrameMax)}  ${String(fit).padStart(3)}`;
       console.log(`${String(run).padStart(3)}  ${way.name.padEnd(12)}  ${fixed(guide.inDom)}      ${fixed(guide.drawn)}      ${fixed(r.drawn)}      ${steps(r.top)}   ${steps(r.tables)}`);
     }
   }
