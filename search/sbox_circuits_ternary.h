@@ -1,6 +1,6 @@
 // The eight S-boxes of FIPS 46-3 as circuits of three-input gates.
-// Written by search/generator/ from the tables in engine/des_tables.h (64 restarts,
-// 32 evolutions of 300000 generations); do not edit, run bash search/generate_sbox_circuits.sh.
+// Written by search/generator/ from the tables in engine/des_tables.h (128 restarts,
+// 64 evolutions of 300000 generations); do not edit, run bash search/generate_sbox_circuits.sh.
 //
 // TernarySBoxCircuit<b>::Apply is box b + 1 as SBoxCircuit<b>::Apply is (search/sbox_circuits.h),
 // made of one gate: Ternary<t>(a, b, c) is bit (a << 2 | b << 1 | c) of t, bit by bit (search/
@@ -127,73 +127,72 @@ struct TernarySBoxCircuit<2> {
   }
 };
 
-// S4: 19 gates, 4 output XORs (0 folded), 5 gates reading no operand for the last time.
+// S4: 19 gates, 4 output XORs (0 folded), 3 gates reading no operand for the last time.
 template <>
 struct TernarySBoxCircuit<3> {
   static constexpr unsigned kGates = 19;
   template <typename W>
   static void Apply(W in0, W in1, W in2, W in3, W in4, W in5, W& out0, W& out1, W& out2, W& out3) {
     const W g1 = Ternary<0x93>(in0, in2, in3);
-    const W g2 = Ternary<0x97>(in0, g1, in3);
-    const W g3 = Ternary<0x1B>(g2, in3, in4);
-    const W g4 = Ternary<0x4B>(g1, in4, g3);
-    const W g5 = Ternary<0xD5>(g1, in4, in0);
-    const W g6 = Ternary<0x7A>(g5, in2, in3);
-    const W g7 = Ternary<0x56>(in2, g3, g6);
-    const W g8 = Ternary<0x95>(g6, in1, g4);
-    const W g9 = Ternary<0x48>(in0, g8, g4);
-    const W g10 = Ternary<0x69>(g3, g9, in1);
-    const W g11 = Ternary<0xF9>(g4, g10, g7);
-    const W g12 = Ternary<0x6A>(g11, in1, g7);
-    const W g13 = Ternary<0x29>(in1, g8, g10);
-    const W g14 = Ternary<0xD2>(g8, in5, g10);
-    const W g15 = Ternary<0x84>(g9, in0, g12);
-    const W g16 = Ternary<0x69>(g15, g13, in4);
-    const W g17 = Ternary<0x96>(g10, in5, g14);
-    const W g18 = Ternary<0x6C>(in5, g12, g16);
-    const W g19 = Ternary<0x56>(g16, in5, g12);
-    out0 ^= g18;
+    const W g2 = Ternary<0xF1>(in2, in0, in3);
+    const W g3 = Ternary<0x6C>(g2, g1, in4);
+    const W g4 = Ternary<0xE2>(g2, in4, in3);
+    const W g5 = Ternary<0x29>(in3, in4, g3);
+    const W g6 = Ternary<0xB6>(g1, in0, g5);
+    const W g7 = Ternary<0xA3>(g5, g3, in2);
+    const W g8 = Ternary<0x3B>(in2, g6, g4);
+    const W g9 = Ternary<0x6C>(g6, g3, in1);
+    const W g10 = Ternary<0x7D>(g3, in0, g9);
+    const W g11 = Ternary<0x96>(g4, g10, in1);
+    const W g12 = Ternary<0x95>(g7, in1, g8);
+    const W g13 = Ternary<0x16>(in1, g9, g11);
+    const W g14 = Ternary<0xE1>(g9, in5, g11);
+    const W g15 = Ternary<0x84>(g10, in0, g12);
+    const W g16 = Ternary<0x96>(g15, g13, in4);
+    const W g17 = Ternary<0x4B>(g12, in5, g16);
+    const W g18 = Ternary<0x69>(g11, in5, g14);
+    const W g19 = Ternary<0x69>(g16, g17, in5);
+    out0 ^= g17;
     out1 ^= g19;
-    out2 ^= g17;
+    out2 ^= g18;
     out3 ^= g14;
   }
 };
 
-// S5: 25 gates, 4 output XORs (0 folded), 6 gates reading no operand for the last time.
+// S5: 24 gates, 4 output XORs (0 folded), 6 gates reading no operand for the last time.
 template <>
 struct TernarySBoxCircuit<4> {
-  static constexpr unsigned kGates = 25;
+  static constexpr unsigned kGates = 24;
   template <typename W>
   static void Apply(W in0, W in1, W in2, W in3, W in4, W in5, W& out0, W& out1, W& out2, W& out3) {
-    const W g1 = Ternary<0x49>(in0, in2, in4);
-    const W g2 = Ternary<0x96>(g1, in1, in5);
-    const W g3 = Ternary<0x36>(g1, in0, in4);
-    const W g4 = Ternary<0xF6>(g3, in2, in5);
-    const W g5 = Ternary<0x97>(in0, in2, in5);
-    const W g6 = Ternary<0x78>(g4, in1, g5);
-    const W g7 = Ternary<0xBC>(g5, in3, in5);
-    const W g8 = Ternary<0x65>(in5, in3, in4);
-    const W g9 = Ternary<0xC6>(in3, g2, g6);
-    const W g10 = Ternary<0x59>(in3, in2, g9);
-    const W g11 = Ternary<0x1D>(in2, in0, g10);
-    const W g12 = Ternary<0x24>(g2, in0, in1);
-    const W g13 = Ternary<0x6A>(in4, g6, g9);
-    const W g14 = Ternary<0x95>(g3, g7, g13);
-    const W g15 = Ternary<0xCB>(g7, g13, in4);
-    const W g16 = Ternary<0x2C>(g10, g14, in0);
-    const W g17 = Ternary<0x9A>(g16, in1, g15);
-    const W g18 = Ternary<0x38>(g8, g11, g14);
-    const W g19 = Ternary<0x49>(g11, in0, g15);
-    const W g20 = Ternary<0x96>(g19, g6, g13);
-    const W g21 = Ternary<0x6A>(g20, in1, g18);
-    const W g22 = Ternary<0xE4>(in1, in0, g17);
-    const W g23 = Ternary<0x96>(g22, g9, g21);
-    const W g24 = Ternary<0x35>(g12, g14, g17);
-    const W g25 = Ternary<0x9A>(g24, in4, g23);
-    out0 ^= g25;
-    out1 ^= g9;
-    out2 ^= g21;
-    out3 ^= g17;
+    const W g1 = Ternary<0x79>(in0, in2, in5);
+    const W g2 = Ternary<0x82>(in0, in3, g1);
+    const W g3 = Ternary<0x78>(g1, in3, in2);
+    const W g4 = Ternary<0x36>(g2, in2, in5);
+    const W g5 = Ternary<0xC5>(g2, in4, g4);
+    const W g6 = Ternary<0xC6>(in4, g3, g4);
+    const W g7 = Ternary<0x6E>(g3, in4, g4);
+    const W g8 = Ternary<0xEB>(g4, in0, in3);
+    const W g9 = Ternary<0xBC>(in3, in5, g6);
+    const W g10 = Ternary<0x07>(in0, in3, g9);
+    const W g11 = Ternary<0xBD>(g10, g5, g7);
+    const W g12 = Ternary<0x7C>(g5, g9, in4);
+    const W g13 = Ternary<0xD2>(g6, in1, g12);
+    const W g14 = Ternary<0x19>(g9, in0, in4);
+    const W g15 = Ternary<0xB4>(g7, in3, g14);
+    const W g16 = Ternary<0x6A>(g11, in1, g15);
+    const W g17 = Ternary<0x5C>(in2, in3, g12);
+    const W g18 = Ternary<0x69>(g17, g14, in5);
+    const W g19 = Ternary<0x46>(in3, in0, in1);
+    const W g20 = Ternary<0xD8>(in0, in1, g13);
+    const W g21 = Ternary<0x6A>(g8, in1, g18);
+    const W g22 = Ternary<0x96>(g20, g21, g16);
+    const W g23 = Ternary<0x35>(g19, g12, g13);
+    const W g24 = Ternary<0x9A>(g23, in4, g22);
+    out0 ^= g24;
+    out1 ^= g21;
+    out2 ^= g16;
+    out3 ^= g13;
   }
 };
 
@@ -235,77 +234,77 @@ struct TernarySBoxCircuit<5> {
   }
 };
 
-// S7: 24 gates, 4 output XORs (0 folded), 8 gates reading no operand for the last time.
+// S7: 25 gates, 4 output XORs (0 folded), 6 gates reading no operand for the last time.
 template <>
 struct TernarySBoxCircuit<6> {
-  static constexpr unsigned kGates = 24;
-  template <typename W>
-  static void Apply(W in0, W in1, W in2, W in3, W in4, W in5, W& out0, W& out1, W& out2, W& out3) {
-    const W g1 = Ternary<0x69>(in0, in3, in4);
-    const W g2 = Ternary<0x4B>(in1, in3, in4);
-    const W g3 = Ternary<0xE4>(in4, in1, in3);
-    const W g4 = Ternary<0xC6>(in2, g1, g2);
-    const W g5 = Ternary<0x9F>(in0, in2, g1);
-    const W g6 = Ternary<0x72>(g5, in1, g2);
-    const W g7 = Ternary<0x6C>(in5, g4, g6);
-    const W g8 = Ternary<0xBC>(in0, in1, in2);
-    const W g9 = Ternary<0x96>(in1, in2, in5);
-    const W g10 = Ternary<0x6A>(g8, g9, g1);
-    const W g11 = Ternary<0x81>(g2, g7, g9);
-    const W g12 = Ternary<0x1D>(g9, in0, g6);
-    const W g13 = Ternary<0x8E>(g11, g12, g4);
-    const W g14 = Ternary<0x6A>(g13, in3, g10);
-    const W g15 = Ternary<0xB5>(g10, in0, g12);
-    const W g16 = Ternary<0x78>(g3, g15, g7);
-    const W g17 = Ternary<0x4B>(g1, in3, g12);
-    const W g18 = Ternary<0x94>(g17, g6, g14);
-    const W g19 = Ternary<0x78>(g16, in2, g18);
-    const W g20 = Ternary<0x87>(g18, in5, g7);
-    const W g21 = Ternary<0xA4>(g20, g5, g19);
-    const W g22 = Ternary<0x27>(g12, in0, in5);
-    const W g23 = Ternary<0x2C>(g22, in2, g2);
-    const W g24 = Ternary<0x6A>(g23, in3, g21);
-    out0 ^= g19;
-    out1 ^= g14;
-    out2 ^= g24;
-    out3 ^= g7;
-  }
-};
-
-// S8: 25 gates, 4 output XORs (0 folded), 7 gates reading no operand for the last time.
-template <>
-struct TernarySBoxCircuit<7> {
   static constexpr unsigned kGates = 25;
   template <typename W>
   static void Apply(W in0, W in1, W in2, W in3, W in4, W in5, W& out0, W& out1, W& out2, W& out3) {
-    const W g1 = Ternary<0xDC>(in0, in4, in5);
-    const W g2 = Ternary<0x79>(in0, in2, in3);
-    const W g3 = Ternary<0x69>(in4, in5, g2);
-    const W g4 = Ternary<0xAC>(in0, in4, in5);
-    const W g5 = Ternary<0xC4>(in0, in2, in4);
-    const W g6 = Ternary<0x6C>(in5, g5, in0);
-    const W g7 = Ternary<0x9A>(g1, in3, g6);
-    const W g8 = Ternary<0x16>(in4, in5, g6);
-    const W g9 = Ternary<0xEF>(in5, in3, g5);
-    const W g10 = Ternary<0x02>(g6, in2, in4);
-    const W g11 = Ternary<0xD2>(g8, in3, g4);
-    const W g12 = Ternary<0x72>(g2, g10, g4);
-    const W g13 = Ternary<0x5C>(g10, g9, in0);
-    const W g14 = Ternary<0x6A>(g13, in1, g7);
-    const W g15 = Ternary<0x82>(g9, in0, g11);
-    const W g16 = Ternary<0x5C>(in4, g14, g4);
-    const W g17 = Ternary<0x9A>(g15, in3, g3);
-    const W g18 = Ternary<0x96>(g16, g11, g17);
-    const W g19 = Ternary<0xD2>(g11, in1, g12);
-    const W g20 = Ternary<0xDB>(g4, in2, g19);
-    const W g21 = Ternary<0x6C>(g12, g20, in3);
-    const W g22 = Ternary<0x9A>(g21, in1, g17);
-    const W g23 = Ternary<0xE7>(g5, in0, g22);
-    const W g24 = Ternary<0x7A>(g23, in3, g20);
-    const W g25 = Ternary<0x9A>(g24, in1, g18);
-    out0 ^= g25;
-    out1 ^= g19;
-    out2 ^= g14;
+    const W g1 = Ternary<0x4A>(in1, in3, in5);
+    const W g2 = Ternary<0x48>(g1, in0, in4);
+    const W g3 = Ternary<0xB5>(in3, in4, in5);
+    const W g4 = Ternary<0xB6>(g3, in1, g1);
+    const W g5 = Ternary<0x6C>(in2, g2, g4);
+    const W g6 = Ternary<0xD8>(g4, in1, in2);
+    const W g7 = Ternary<0x83>(in3, in4, in5);
+    const W g8 = Ternary<0xB9>(in3, g6, g7);
+    const W g9 = Ternary<0xB2>(g7, in2, in4);
+    const W g10 = Ternary<0x5D>(in2, in5, g6);
+    const W g11 = Ternary<0xEA>(g6, in5, g1);
+    const W g12 = Ternary<0x96>(g11, in4, g5);
+    const W g13 = Ternary<0xE1>(in5, in1, g8);
+    const W g14 = Ternary<0x9A>(g13, in4, g10);
+    const W g15 = Ternary<0x6A>(g14, in0, g12);
+    const W g16 = Ternary<0x7C>(in4, in1, g12);
+    const W g17 = Ternary<0xC6>(in0, g5, g8);
+    const W g18 = Ternary<0x96>(g9, g1, g17);
+    const W g19 = Ternary<0x61>(g8, g2, g5);
+    const W g20 = Ternary<0x6C>(g10, g19, g17);
+    const W g21 = Ternary<0x6A>(g20, in0, g18);
+    const W g22 = Ternary<0xE9>(g12, in1, g18);
+    const W g23 = Ternary<0xAC>(g22, g2, g19);
+    const W g24 = Ternary<0xD2>(g16, g1, g18);
+    const W g25 = Ternary<0x9A>(g24, in0, g23);
+    out0 ^= g15;
+    out1 ^= g17;
+    out2 ^= g25;
+    out3 ^= g21;
+  }
+};
+
+// S8: 24 gates, 4 output XORs (0 folded), 6 gates reading no operand for the last time.
+template <>
+struct TernarySBoxCircuit<7> {
+  static constexpr unsigned kGates = 24;
+  template <typename W>
+  static void Apply(W in0, W in1, W in2, W in3, W in4, W in5, W& out0, W& out1, W& out2, W& out3) {
+    const W g1 = Ternary<0x6D>(in0, in3, in4);
+    const W g2 = Ternary<0x78>(in0, in1, in2);
+    const W g3 = Ternary<0xAE>(in1, in2, in4);
+    const W g4 = Ternary<0x69>(in1, in2, in4);
+    const W g5 = Ternary<0x6C>(in0, g4, g3);
+    const W g6 = Ternary<0x34>(g2, in4, g5);
+    const W g7 = Ternary<0x5E>(in1, g4, g6);
+    const W g8 = Ternary<0x34>(in2, in4, g7);
+    const W g9 = Ternary<0xA7>(in4, in0, in1);
+    const W g10 = Ternary<0x69>(g8, g1, in1);
+    const W g11 = Ternary<0x6A>(g7, in3, g6);
+    const W g12 = Ternary<0x16>(g6, in1, in3);
+    const W g13 = Ternary<0x6C>(in3, g5, g9);
+    const W g14 = Ternary<0x27>(in1, in0, g13);
+    const W g15 = Ternary<0x62>(g9, g3, g10);
+    const W g16 = Ternary<0x5C>(g15, in0, g13);
+    const W g17 = Ternary<0x6A>(g16, in5, g10);
+    const W g18 = Ternary<0xD2>(g12, g3, g17);
+    const W g19 = Ternary<0xF6>(g14, g4, g18);
+    const W g20 = Ternary<0xD2>(g18, in5, g19);
+    const W g21 = Ternary<0x96>(g19, g4, g11);
+    const W g22 = Ternary<0x6A>(g11, in5, g13);
+    const W g23 = Ternary<0x3D>(g21, g5, g1);
+    const W g24 = Ternary<0x65>(g23, in5, g13);
+    out0 ^= g24;
+    out1 ^= g20;
+    out2 ^= g17;
     out3 ^= g22;
   }
 };
